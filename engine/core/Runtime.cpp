@@ -1,0 +1,178 @@
+#include "engine/core/Runtime.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/base/Random.h"
+#include "engine/core/Component.h"
+#include "engine/core/ContentLibrary.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/World.h"
+#include "engine/data/Preferences.h"
+#include "engine/di/ApplicationContext.h"
+#include "engine/di/Container.h"
+#include "engine/tasks/TaskScheduler.h"
+
+namespace engine {
+namespace {
+
+Runtime* currentRuntime = nullptr;
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options)), content_(std::make_unique<ContentLibrary>(options_.contentFolder)),
+      preferences_(std::make_unique<Preferences>(options_.dataFolder / "preferences.json")),
+      random_(std::make_unique<SeededRandom>(options_.seed)), tasks_(std::make_unique<TaskScheduler>(time_)),
+      routines_(std::make_unique<RoutineScheduler>(time_)),
+      invokes_(std::make_unique<InvokeScheduler>(time_)), container_(std::make_unique<Container>()),
+      world_(std::make_unique<World>(*content_, time_, *routines_, *invokes_)), previous_(currentRuntime)
+{
+    currentRuntime = this;
+    world_->setResolver(container_.get());
+    stampRegistration_ = Log::setStampProvider([this] { return stamp(); });
+    // Template bindings become survivors under one context root, so the
+    // services they hold live for the whole run.
+    container_->setTemplateFactory([this](const std::string& templatePath, std::type_index componentType,
+                                          const std::string& typeName) -> std::shared_ptr<void> {
+        Ref<Object> copy = world_->instantiate(templatePath);
+        if (!copy) {
+            throw std::runtime_error("template '" + templatePath + "' holds no object");
+        }
+        world_->keepAcrossLoads(*copy);
+        for (Object* object : [&] {
+                 std::vector<Object*> all;
+                 copy->visit([&all](Object& o) { all.push_back(&o); });
+                 return all;
+             }()) {
+            for (std::size_t i = 0; i < object->componentCount(); ++i) {
+                Component& component = object->componentAt(i);
+                if (std::type_index(typeid(component)) == componentType) {
+                    return std::shared_ptr<void>(std::shared_ptr<void>{}, &component);
+                }
+            }
+        }
+        throw std::runtime_error("template '" + templatePath + "' has no component " + typeName);
+    });
+}
+
+Runtime::~Runtime()
+{
+    if (!quitDone_) {
+        finishQuit();
+    }
+    world_.reset();
+    container_.reset();
+    if (currentRuntime == this) {
+        currentRuntime = previous_;
+    }
+}
+
+Runtime* Runtime::current()
+{
+    return currentRuntime;
+}
+
+std::string Runtime::stamp() const
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "[frame %lld t=%.3f] ", static_cast<long long>(time_.frameCount()),
+                  time_.unscaledTime());
+    return text;
+}
+
+bool Runtime::start(int sceneIndex)
+{
+    const std::filesystem::path contextFile = options_.contentFolder / options_.contextFile;
+    if (std::filesystem::exists(contextFile)) {
+        ApplicationContext::buildFromFile(contextFile, *container_);
+    } else {
+        container_->createEagerInstances();
+    }
+    return world_->loadStartScene(sceneIndex);
+}
+
+void Runtime::step(double unscaledDelta)
+{
+    if (quitDone_) {
+        return;
+    }
+    time_.beginFrame(unscaledDelta);
+    runHooks(FramePhase::Platform);
+    world_->lifecycle().runStarts();
+    runFixedSteps();
+    world_->lifecycle().runUpdates();
+    routines_->runRoutinePhase();
+    tasks_->runTasksPhase();
+    invokes_->runPhase();
+    runHooks(FramePhase::Animation);
+    world_->lifecycle().runLateUpdates();
+    runHooks(FramePhase::Render);
+    routines_->runEndOfFrame();
+    tasks_->runEndOfFrame();
+    world_->runDeferred();
+    if (quitRequested_) {
+        finishQuit();
+    }
+}
+
+void Runtime::runFixedSteps()
+{
+    time_.enterFixedSteps();
+    while (time_.takeFixedStep()) {
+        world_->lifecycle().runFixedUpdates();
+        runHooks(FramePhase::Physics);
+    }
+    time_.leaveFixedSteps();
+}
+
+void Runtime::runFor(double seconds, double delta)
+{
+    if (!(delta > 0.0)) {
+        throw std::invalid_argument("the frame delta must be above 0");
+    }
+    const double end = time_.unscaledTime() + seconds;
+    // Compare with half a frame of slack so that accumulated rounding of a
+    // delta such as 1/60 neither adds nor loses a frame.
+    while (!quitDone_ && time_.unscaledTime() + delta * 0.5 < end) {
+        step(delta);
+    }
+}
+
+void Runtime::quit(int exitCode)
+{
+    quitRequested_ = true;
+    exitCode_ = exitCode;
+}
+
+void Runtime::finishQuit()
+{
+    quitDone_ = true;
+    world_->shutdown();
+}
+
+void Runtime::setApplicationPaused(bool paused)
+{
+    world_->broadcastApplicationPause(paused);
+}
+
+Log::Registration Runtime::addPhaseHook(FramePhase phase, std::function<void()> work)
+{
+    const std::uint64_t id = nextHookId_++;
+    hooks_.push_back({id, phase, std::move(work)});
+    return Log::Registration{
+        [this, id] { std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; }); }};
+}
+
+void Runtime::runHooks(FramePhase phase)
+{
+    const std::vector<Hook> snapshot = hooks_;
+    for (const Hook& hook : snapshot) {
+        if (hook.phase == phase) {
+            hook.work();
+        }
+    }
+}
+
+} // namespace engine

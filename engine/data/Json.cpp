@@ -1,0 +1,57 @@
+#include "engine/data/Json.h"
+
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// nlohmann's messages start with "[json.exception.<kind>.<id>] "; the rest reads well on its own.
+std::string plainMessage(const nlohmann::ordered_json::exception& error)
+{
+    std::string text = error.what();
+    if (!text.empty() && text.front() == '[') {
+        const std::size_t end = text.find("] ");
+        if (end != std::string::npos) {
+            text.erase(0, end + 2);
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+JsonFileError::JsonFileError(std::filesystem::path path, const std::string& message, std::size_t byte)
+    : FileError(std::move(path), message), byte_(byte)
+{
+}
+
+nlohmann::ordered_json readJsonFile(const std::filesystem::path& path)
+{
+    const std::string text = Files::readText(path);
+    try {
+        return nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::ordered_json::parse_error& error) {
+        // The library's text carries the line and column of the fault.
+        throw JsonFileError(path, "invalid JSON in '" + path.string() + "': " + plainMessage(error),
+                            error.byte);
+    }
+}
+
+void writeJsonFileAtomic(const std::filesystem::path& path, const nlohmann::ordered_json& json, bool pretty,
+                         FileAccess access)
+{
+    std::string text;
+    try {
+        text = json.dump(pretty ? 2 : -1);
+    } catch (const nlohmann::ordered_json::exception& error) {
+        // Only text that is not UTF-8 fails here; the file is left untouched.
+        throw JsonFileError(path, "cannot write '" + path.string() + "' as JSON: " + plainMessage(error));
+    }
+    if (pretty) {
+        text += '\n';
+    }
+    Files::writeAtomic(path, text, access);
+}
+
+} // namespace engine

@@ -1,0 +1,287 @@
+#include "engine/data/Preferences.h"
+
+#include "engine/base/Log.h"
+#include "engine/data/Files.h"
+#include "engine/data/Json.h"
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* kIntRecord = "int";
+constexpr const char* kFloatRecord = "float";
+constexpr const char* kStringRecord = "string";
+
+bool isUtf8(std::string_view text)
+{
+    try {
+        static_cast<void>(Json(text).dump());
+        return true;
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
+Json floatJson(float value)
+{
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "Infinity" : "-Infinity";
+    }
+    // The shortest decimal of the float, so the file reads 0.1 and not
+    // 0.10000000149011612; kept only if it comes back as the same float.
+    std::array<char, 32> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    double shortest = 0.0;
+    const auto read = std::from_chars(buffer.data(), written.ptr, shortest);
+    if (read.ec != std::errc() || static_cast<float>(shortest) != value) {
+        shortest = static_cast<double>(value);
+    }
+    return shortest;
+}
+
+std::optional<float> floatFromJson(const Json& json)
+{
+    if (json.is_number()) {
+        return static_cast<float>(json.get<double>());
+    }
+    if (json.is_string()) {
+        const auto& text = json.get_ref<const std::string&>();
+        if (text == "NaN") {
+            return std::nanf("");
+        }
+        if (text == "Infinity") {
+            return INFINITY;
+        }
+        if (text == "-Infinity") {
+            return -INFINITY;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> intFromJson(const Json& json)
+{
+    if (json.is_number_unsigned()) {
+        const auto value = json.get<std::uint64_t>();
+        return value <= static_cast<std::uint64_t>(INT_MAX) ? std::optional<int>(static_cast<int>(value))
+                                                            : std::nullopt;
+    }
+    if (json.is_number_integer()) {
+        const auto value = json.get<std::int64_t>();
+        return value >= INT_MIN && value <= INT_MAX ? std::optional<int>(static_cast<int>(value))
+                                                    : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The value of one typed record ({"int": 3}); else why it is none.
+std::optional<std::variant<int, float, std::string>> valueFromRecord(const Json& record, std::string& problem)
+{
+    if (!record.is_object() || record.size() != 1) {
+        problem = "is not an int, float or string record";
+        return std::nullopt;
+    }
+    const auto only = record.begin();
+    const std::string& type = only.key();
+    const Json& stored = only.value();
+    if (type == kIntRecord) {
+        if (const std::optional<int> number = intFromJson(stored)) {
+            return *number;
+        }
+        problem = "does not hold a 32-bit integer";
+    } else if (type == kFloatRecord) {
+        if (const std::optional<float> real = floatFromJson(stored)) {
+            return *real;
+        }
+        problem = "does not hold a number";
+    } else if (type == kStringRecord && stored.is_string()) {
+        return stored.get<std::string>();
+    } else {
+        problem = "is not an int, float or string record";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file))
+{
+    load();
+}
+
+int Preferences::getInt(std::string_view key, int defaultValue) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return defaultValue;
+    }
+    const int* value = std::get_if<int>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+float Preferences::getFloat(std::string_view key, float defaultValue) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return defaultValue;
+    }
+    const float* value = std::get_if<float>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view defaultValue) const
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found == values_.end()) {
+        return std::string(defaultValue);
+    }
+    const std::string* value = std::get_if<std::string>(&found->second);
+    return value != nullptr ? *value : std::string(defaultValue);
+}
+
+bool Preferences::hasKey(std::string_view key) const
+{
+    const std::lock_guard lock(mutex_);
+    return values_.find(key) != values_.end();
+}
+
+void Preferences::setInt(std::string_view key, int value)
+{
+    store(key, value);
+}
+
+void Preferences::setFloat(std::string_view key, float value)
+{
+    store(key, value);
+}
+
+void Preferences::setString(std::string_view key, std::string_view value)
+{
+    // Checked here, as one value that cannot be written would block every later save.
+    if (!isUtf8(value)) {
+        Log::error("preference \"" + std::string(key) + "\" not set: its text is not UTF-8", file_.string());
+        return;
+    }
+    store(key, std::string(value));
+}
+
+void Preferences::deleteKey(std::string_view key)
+{
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found != values_.end()) {
+        values_.erase(found);
+    }
+    saveLocked();
+}
+
+void Preferences::deleteAll()
+{
+    const std::lock_guard lock(mutex_);
+    values_.clear();
+    saveLocked();
+}
+
+void Preferences::store(std::string_view key, Value value)
+{
+    if (!isUtf8(key)) {
+        Log::error("preference not set: its key is not UTF-8", file_.string());
+        return;
+    }
+    const std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    if (found != values_.end()) {
+        found->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+    saveLocked();
+}
+
+void Preferences::saveLocked() const
+{
+    Json json = Json::object();
+    for (const auto& [key, value] : values_) {
+        if (const int* number = std::get_if<int>(&value)) {
+            json[key] = Json{{kIntRecord, *number}};
+        } else if (const float* real = std::get_if<float>(&value)) {
+            json[key] = Json{{kFloatRecord, floatJson(*real)}};
+        } else {
+            json[key] = Json{{kStringRecord, std::get<std::string>(value)}};
+        }
+    }
+    try {
+        writeJsonFileAtomic(file_, json, true);
+    } catch (const FileError& error) {
+        Log::error(std::string("preferences not saved: ") + error.what(), file_.string());
+    }
+}
+
+void Preferences::load()
+{
+    Files::removeStaleTemporaries(file_);
+    if (!Files::exists(file_)) {
+        return;
+    }
+    Json json;
+    try {
+        json = readJsonFile(file_);
+    } catch (const FileError& error) {
+        moveAside(error.what());
+        return;
+    }
+    const auto misshapen = [this](std::string_view problem) {
+        moveAside("wrongly shaped preferences file '" + file_.string() + "': " + std::string(problem));
+    };
+    if (!json.is_object()) {
+        misshapen("the top level is not an object");
+        return;
+    }
+    std::map<std::string, Value, std::less<>> loaded;
+    for (const auto& [key, record] : json.items()) {
+        std::string problem;
+        std::optional<Value> value = valueFromRecord(record, problem);
+        if (!value) {
+            misshapen("key \"" + key + "\" " + problem);
+            return;
+        }
+        loaded.emplace(key, std::move(*value));
+    }
+    values_ = std::move(loaded);
+}
+
+void Preferences::moveAside(const std::string& why)
+{
+    // Never replaces an earlier broken file: each one is kept for whoever looks into it.
+    std::filesystem::path aside = file_;
+    aside += ".broken";
+    for (int n = 1; Files::exists(aside) && n < 1000; ++n) {
+        aside = file_;
+        aside += ".broken." + std::to_string(n);
+    }
+    std::error_code error;
+    std::filesystem::rename(file_, aside, error);
+    if (error) {
+        Log::error(why + "; it could not be moved aside (" + error.message() + "), preferences start empty",
+                   file_.string());
+        return;
+    }
+    Log::error(why + "; moved aside to '" + aside.string() + "', preferences start empty", file_.string());
+}
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "tests/engine/core/CoreFixture.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/core/TypeBuilder.h"
+
+namespace enginetest {
+
+std::vector<std::string>& Journal::lines()
+{
+    static std::vector<std::string> journal;
+    return journal;
+}
+
+std::vector<std::string> Journal::withPrefix(const std::string& prefix)
+{
+    std::vector<std::string> matching;
+    for (const std::string& line : lines()) {
+        if (line.rfind(prefix, 0) == 0) {
+            matching.push_back(line);
+        }
+    }
+    return matching;
+}
+
+int Journal::indexOf(const std::string& line)
+{
+    const auto found = std::find(lines().begin(), lines().end(), line);
+    return found == lines().end() ? -1 : static_cast<int>(found - lines().begin());
+}
+
+void Recorder::describe(engine::TypeBuilder<Recorder>& type)
+{
+    type.field("label", &Recorder::label)
+        .field("partner", &Recorder::partner)
+        .method("Ping", &Recorder::Ping)
+        .method("Pong", &Recorder::Pong)
+        .method("Say", &Recorder::Say)
+        .routine("Count", &Recorder::Count);
+}
+
+void Recorder::update()
+{
+    if (updates++ == 0) {
+        note("update");
+    }
+}
+
+engine::Routine Recorder::Count()
+{
+    for (int step = 1;; ++step) {
+        note("count " + std::to_string(step));
+        co_await engine::wait::nextFrame();
+    }
+}
+
+void EarlyRecorder::describe(engine::TypeBuilder<EarlyRecorder>& type)
+{
+    type.base<Recorder>("Recorder");
+}
+
+void CoreTest::SetUp()
+{
+    Journal::clear();
+    std::random_device seed;
+    dataFolder_ = std::filesystem::temp_directory_path() / ("core-test-" + std::to_string(seed()));
+    std::filesystem::create_directories(dataFolder_);
+}
+
+void CoreTest::TearDown()
+{
+    runtime_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+engine::Runtime& CoreTest::runtime()
+{
+    if (!runtime_) {
+        engine::RuntimeOptions options;
+        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "core";
+        options.dataFolder = dataFolder_;
+        runtime_ = std::make_unique<engine::Runtime>(options);
+    }
+    return *runtime_;
+}
+
+void CoreTest::start(int sceneIndex)
+{
+    ASSERT_TRUE(runtime().start(sceneIndex));
+}
+
+void CoreTest::frames(int count, double delta)
+{
+    for (int i = 0; i < count; ++i) {
+        runtime().step(delta);
+    }
+}
+
+engine::Object& CoreTest::object(const std::string& name)
+{
+    engine::Ref<engine::Object> found = world().findObject(name, true);
+    if (!found) {
+        throw std::runtime_error("no object " + name);
+    }
+    return *found;
+}
+
+ENGINE_COMPONENT(Recorder)
+ENGINE_COMPONENT(EarlyRecorder)
+
+} // namespace enginetest

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Math.h"
+#include "tests/engine/core/CoreFixture.h"
+
+namespace enginetest {
+namespace {
+
+using engine::Vector3;
+
+void expectNear(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+TEST(MathTest, EulerAnglesRoundTripInZeroTo360)
+{
+    const std::vector<std::pair<Vector3, Vector3>> cases = {
+        {{0, 0, 0}, {0, 0, 0}},       {{30, 0, 0}, {30, 0, 0}},       {{0, -90, 0}, {0, 270, 0}},
+        {{10, 20, 30}, {10, 20, 30}}, {{-45, 180, 5}, {315, 180, 5}}, {{0, 360, 0}, {0, 0, 0}},
+    };
+    for (const auto& [given, expected] : cases) {
+        expectNear(engine::math::toEuler(engine::math::fromEuler(given)), expected, 1e-2f);
+    }
+}
+
+TEST(MathTest, PositivePitchLooksDownAndPositiveYawTurnsRight)
+{
+    const Vector3 pitched = engine::math::fromEuler({30, 0, 0}) * engine::math::forward;
+    EXPECT_LT(pitched.y, 0.0f);
+    const Vector3 turned = engine::math::fromEuler({0, 90, 0}) * engine::math::forward;
+    expectNear(turned, {1, 0, 0});
+    expectNear(engine::math::lookRotation({0, 0, -1}) * engine::math::forward, {0, 0, -1});
+}
+
+class TransformTest : public CoreTest {};
+
+TEST_F(TransformTest, ParentingKeepsTheWorldPoseOrTheLocalOne)
+{
+    start(0);
+    engine::Ref<engine::Object> parent = world().createObject("Parent");
+    engine::Ref<engine::Object> child = world().createObject("Child");
+    parent->transform().setPosition({10, 0, 0});
+    parent->transform().setEulerAngles({0, 90, 0});
+    child->transform().setPosition({10, 0, 5});
+
+    child->setParent(parent.get(), true);
+    expectNear(child->transform().position(), {10, 0, 5});
+    expectNear(child->transform().localPosition(), {-5, 0, 0});
+
+    engine::Ref<engine::Object> other = world().createObject("Other");
+    other->transform().setLocalPosition({0, 0, 1});
+    other->setParent(parent.get(), false);
+    expectNear(other->transform().position(), {11, 0, 0});
+    EXPECT_EQ(other->path(), "Parent/Other");
+    EXPECT_EQ(parent->findChild("Other"), other);
+}
+
+} // namespace
+} // namespace enginetest
