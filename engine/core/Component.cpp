@@ -99,6 +99,17 @@ bool Component::isInvoking() const
     return world().invokes().isInvoking(*this);
 }
 
+CancellationToken Component::ownerToken()
+{
+    if (!ownerSource_) {
+        ownerSource_.emplace();
+        if (ending_) {
+            ownerSource_->cancel();
+        }
+    }
+    return ownerSource_->token();
+}
+
 bool Component::invokeMethodGuarded(const std::string& method, const MethodArgument& argument)
 {
     const MethodEntry* entry = type_->findMethod(method);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -8,6 +9,7 @@
 #include "engine/core/MethodArgument.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/tasks/CancellationSource.h"
 
 namespace engine {
 
@@ -69,6 +71,10 @@ public:
     bool isInvoking(const std::string& method) const;
     bool isInvoking() const;
 
+    // Cancelled when this component's destroy is asked for (its object's or
+    // its own), so tasks working for it can stop.
+    CancellationToken ownerToken();
+
     // Methods by name, as delayed calls, bindings and animation events use
     // them. Unknown names log an error; a failing method is logged too.
     bool invokeMethodGuarded(const std::string& method, const MethodArgument& argument = {});
@@ -88,6 +94,7 @@ private:
     bool started_ = false;
     bool startPending_ = false;
     bool ending_ = false; // its destroy was asked for
+    std::optional<CancellationSource> ownerSource_;
 };
 
 namespace detail {

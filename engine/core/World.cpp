@@ -309,10 +309,7 @@ void World::requestDestroy(Object& object)
         member->lifeState()->markDestroyRequested();
         for (std::size_t i = 0; i < member->componentCount(); ++i) {
             Component& component = member->componentAt(i);
-            component.ending_ = true;
-            component.lifeState()->markDestroyRequested();
-            routines_.stopAll(component);
-            invokes_.cancelAll(component);
+            markEnding(component);
         }
     }
     pendingObjectDestroys_.push_back(object.ref());
@@ -323,11 +320,19 @@ void World::requestDestroy(Component& component)
     if (component.destroyRequested()) {
         return;
     }
+    markEnding(component);
+    pendingComponentDestroys_.emplace_back(component);
+}
+
+void World::markEnding(Component& component)
+{
     component.ending_ = true;
     component.lifeState()->markDestroyRequested();
     routines_.stopAll(component);
     invokes_.cancelAll(component);
-    pendingComponentDestroys_.emplace_back(component);
+    if (component.ownerSource_) {
+        component.ownerSource_->cancel();
+    }
 }
 
 void World::runDueDelayedDestroys()

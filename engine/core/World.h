@@ -98,6 +98,7 @@ private:
 
     void requestDestroy(Object& object);
     void requestDestroy(Component& component);
+    void markEnding(Component& component);
     void carryOutDestroys();
     void deliverTeardown(const std::vector<Component*>& components);
     void freeObjects(const std::vector<Ref<Object>>& objects);
