@@ -67,9 +67,11 @@ RoutineHandle RoutineScheduler::start(Component& host, Routine body, std::string
     record->handle = body.release();
     record->handle.promise().record = record.get();
     RoutineRecord& started = *record;
-    records_.emplace(started.id, std::move(record));
+    const std::uint64_t id = started.id;
+    records_.emplace(id, std::move(record));
+    // A routine that ends within its first step is gone after this.
     step(started);
-    return RoutineHandle{started.id};
+    return RoutineHandle{id};
 }
 
 RoutineHandle RoutineScheduler::startChild(RoutineRecord& parent, Routine body)
