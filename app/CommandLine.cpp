@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "engine/base/Numbers.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,19 +13,6 @@ namespace {
 std::string quoted(std::string_view text)
 {
     return "'" + std::string(text) + "'";
-}
-
-// The whole text as a finite decimal number, or none ("1e3" and ".5" count,
-// "nan", "inf", "3s" and "" do not).
-std::optional<double> parseNumber(std::string_view text)
-{
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 // Splits "--name=value" into name and value; a plain "--name" has no value.
@@ -110,7 +99,7 @@ private:
         if (!text) {
             return;
         }
-        const auto value = parseNumber(*text);
+        const auto value = engine::parseNumber(*text);
         if (!value || *value < 0.0) {
             error = "option " + std::string(name) + ": " + quoted(*text) +
                     " is not a number of seconds (0 or more)";
@@ -125,7 +114,7 @@ private:
         if (!text) {
             return;
         }
-        const auto value = parseNumber(*text);
+        const auto value = engine::parseNumber(*text);
         if (!value || *value <= 0.0) {
             error = "option " + std::string(name) + ": " + quoted(*text) +
                     " is not a frame time in seconds (greater than 0)";

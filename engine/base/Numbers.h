@@ -30,6 +30,9 @@ std::string numberText(double value);
 std::string boolText(bool value);
 // "true" or "false" in any case, surrounding white space ignored; anything else is absent.
 std::optional<bool> parseBool(std::string_view text);
+// The whole text as a finite decimal number, or none ("1e3" and ".5" count;
+// "nan", "inf", "3s" and "" do not).
+std::optional<double> parseNumber(std::string_view text);
 
 // Length in UTF-16 code units of UTF-8 text: characters beyond the basic
 // plane count 2. Each byte of a malformed sequence counts 1, as the

@@ -1,11 +1,10 @@
 #include "engine/core/MethodArgument.h"
 
-#include <cxxabi.h>
-#include <memory>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/di/TypeName.h"
 
 namespace engine {
 
@@ -39,22 +38,6 @@ const char* argumentKindName(ArgumentKind kind)
 }
 
 namespace detail {
-namespace {
-
-std::string demangle(const char* mangled)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
-}
-
-} // namespace
-
-std::string readableTypeName(const std::type_info& type)
-{
-    return demangle(type.name());
-}
 
 void throwArgumentMismatch(const std::string& method, ArgumentKind expected, ArgumentKind given)
 {
@@ -62,9 +45,9 @@ void throwArgumentMismatch(const std::string& method, ArgumentKind expected, Arg
                                 argumentKindName(given));
 }
 
-void throwDestroyed(const char* typeName)
+void throwDestroyed(const std::type_info& type)
 {
-    const std::string message = "use of a destroyed " + demangle(typeName);
+    const std::string message = "use of a destroyed " + typeName(type);
     Log::error(message);
     throw DestroyedObjectError(message);
 }

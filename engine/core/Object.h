@@ -119,7 +119,7 @@ const ComponentType& Object::registeredType()
     }
     // A class used without ENGINE_COMPONENT gets an entry of its own on first
     // use, named after the class.
-    static const ComponentRegistrar<T> lateRegistration{detail::readableTypeName(typeid(T))};
+    static const ComponentRegistrar<T> lateRegistration{typeName(typeid(T))};
     return *ComponentRegistry::global().find(typeid(T));
 }
 

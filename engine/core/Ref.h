@@ -37,7 +37,7 @@ private:
 };
 
 namespace detail {
-[[noreturn]] void throwDestroyed(const char* typeName);
+[[noreturn]] void throwDestroyed(const std::type_info& type);
 }
 
 // A generation-checked handle to a scene object or component: it tests false
@@ -89,7 +89,7 @@ private:
     T& checked() const
     {
         if (!alive()) {
-            detail::throwDestroyed(typeid(T).name());
+            detail::throwDestroyed(typeid(T));
         }
         return *target_;
     }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/base/ExceptionText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/core/Component.h"
@@ -11,17 +12,6 @@ namespace engine {
 namespace {
 
 thread_local RoutineScheduler* currentScheduler = nullptr;
-
-std::string failureText(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
 
 } // namespace
 
@@ -249,7 +239,8 @@ void RoutineScheduler::stopRecord(RoutineRecord& record)
 void RoutineScheduler::finish(RoutineRecord& record)
 {
     if (std::exception_ptr failure = record.handle.promise().failure) {
-        Log::error("routine '" + record.name + "' failed: " + failureText(failure), record.host->describe());
+        Log::error("routine '" + record.name + "' failed: " + exceptionText(failure),
+                   record.host->describe());
     }
     const std::vector<std::uint64_t> waiters = std::move(record.waiters);
     record.handle.destroy();

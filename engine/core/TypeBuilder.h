@@ -6,13 +6,13 @@
 
 #include "engine/base/Resolver.h"
 #include "engine/core/ComponentType.h"
+#include "engine/di/TypeName.h"
 
 namespace engine {
 
 class Component;
 
 namespace detail {
-std::string readableTypeName(const std::type_info& type);
 [[noreturn]] void throwArgumentMismatch(const std::string& method, ArgumentKind expected, ArgumentKind given);
 } // namespace detail
 
@@ -127,9 +127,9 @@ private:
     TypeBuilder& addInjection(std::shared_ptr<I> C::*member, bool optional)
     {
         type_.injections.push_back(InjectionEntry{[member, optional](Component& c, Resolver& resolver) {
-            static const std::string typeName = detail::readableTypeName(typeid(I));
+            static const std::string name = typeName(typeid(I));
             static_cast<T&>(c).*member =
-                std::static_pointer_cast<I>(resolver.resolveErased(typeid(I), typeName, optional));
+                std::static_pointer_cast<I>(resolver.resolveErased(typeid(I), name, optional));
         }});
         return *this;
     }

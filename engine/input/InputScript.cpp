@@ -1,5 +1,7 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/base/Numbers.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -37,17 +39,6 @@ std::vector<std::string_view> splitWords(std::string_view text)
         at = stop;
     }
     return words;
-}
-
-std::optional<double> parseNumber(std::string_view text)
-{
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 struct Verb {

@@ -1,5 +1,7 @@
 #include "engine/tasks/TaskState.h"
 
+#include "engine/base/ExceptionText.h"
+
 #include "engine/base/Log.h"
 #include "engine/tasks/OperationCancelled.h"
 
@@ -20,23 +22,12 @@ bool isCancellation(const std::exception_ptr& error)
     }
 }
 
-std::string describe(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& failure) {
-        return failure.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 } // namespace
 
 TaskStateBase::~TaskStateBase()
 {
     if (status_ == TaskStatus::Failed && !observed_) {
-        Log::error("Unobserved task failure: " + describe(error_));
+        Log::error("Unobserved task failure: " + exceptionText(error_));
     }
 }
 
