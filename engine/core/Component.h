@@ -24,7 +24,7 @@ class BatchBuilder;
 // the callbacks below in its fixed order (wake before enable before start
 // before updates; disable before destroy); a component overrides those it
 // needs. All run on the main thread under the engine's guard.
-class Component : public Handled {
+class alignas(64) Component : public Handled {
 public:
     Component() = default;
     ~Component() override = default;
@@ -84,16 +84,25 @@ private:
     friend class Lifecycle;
     friend class detail::BatchBuilder;
 
+    // The flags the per-frame loops read come first, so with the alignment
+    // below they share the cache line of the virtual table pointer that the
+    // call reads anyway.
+    bool enableDelivered_ = false;
+    bool ending_ = false; // its destroy was asked for
+    // Enabled, active and not ending: its enable was delivered and not yet
+    // taken back, and no destroy was asked for. Kept as one flag, as the
+    // per-frame loops test it for every component.
+    bool receivesUpdates() const { return updatable_; }
+    void refreshUpdatable() { updatable_ = enableDelivered_ && !ending_; }
+    bool updatable_ = false;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startPending_ = false;
+    int priority_ = 0;
     Object* object_ = nullptr;
     const ComponentType* type_ = nullptr;
     std::uint64_t sequence_ = 0;
-    int priority_ = 0;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool enableDelivered_ = false;
-    bool started_ = false;
-    bool startPending_ = false;
-    bool ending_ = false; // its destroy was asked for
     std::optional<CancellationSource> ownerSource_;
 };
 

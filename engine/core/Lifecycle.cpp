@@ -77,6 +77,7 @@ void Lifecycle::deliverEnable(Component& component)
         return;
     }
     component.enableDelivered_ = true;
+    component.refreshUpdatable();
     guarded(component, "onEnable", [&] { component.onEnable(); });
     if (!component.started_ && !component.startPending_) {
         component.startPending_ = true;
@@ -90,6 +91,7 @@ void Lifecycle::deliverDisable(Component& component)
         return;
     }
     component.enableDelivered_ = false;
+    component.refreshUpdatable();
     guarded(component, "onDisable", [&] { component.onDisable(); });
 }
 
@@ -150,9 +152,7 @@ void Lifecycle::runList(List& list, bool& dirty, const char* callback, Call call
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component& component = *list[i];
-        // Enabled, active and not ending: exactly the components whose enable
-        // was delivered and not yet taken back.
-        if (!component.enableDelivered_ || component.ending_) {
+        if (!component.receivesUpdates()) {
             continue;
         }
         try {

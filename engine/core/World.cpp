@@ -327,6 +327,7 @@ void World::requestDestroy(Component& component)
 void World::markEnding(Component& component)
 {
     component.ending_ = true;
+    component.refreshUpdatable();
     component.lifeState()->markDestroyRequested();
     routines_.stopAll(component);
     invokes_.cancelAll(component);
