@@ -63,9 +63,17 @@ Runtime::~Runtime()
         finishQuit();
     }
     world_.reset();
+    releaseServices();
     container_.reset();
     if (currentRuntime == this) {
         currentRuntime = previous_;
+    }
+}
+
+void Runtime::releaseServices()
+{
+    while (!services_.empty()) {
+        services_.pop_back();
     }
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -73,6 +75,12 @@ public:
     // for as long as the returned registration lives.
     Log::Registration addPhaseHook(FramePhase phase, std::function<void()> work);
 
+    // The engine service of type S for this run (web client, tweens, audio...),
+    // made as S(Runtime&) on first use and kept until the runtime ends, after
+    // every object is gone; services go in the reverse order of their making.
+    template <class S>
+    S& service();
+
 private:
     struct Hook {
         std::uint64_t id = 0;
@@ -81,6 +89,7 @@ private:
     };
 
     void runHooks(FramePhase phase);
+    void releaseServices();
     void runFixedSteps();
     void finishQuit();
     std::string stamp() const;
@@ -96,6 +105,7 @@ private:
     std::unique_ptr<Container> container_;
     std::unique_ptr<World> world_;
     std::vector<Hook> hooks_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::uint64_t nextHookId_ = 1;
     bool quitRequested_ = false;
     bool quitDone_ = false;
@@ -103,5 +113,19 @@ private:
     Runtime* previous_ = nullptr;
     Log::Registration stampRegistration_;
 };
+
+template <class S>
+S& Runtime::service()
+{
+    for (const auto& [type, instance] : services_) {
+        if (type == std::type_index(typeid(S))) {
+            return *static_cast<S*>(instance.get());
+        }
+    }
+    auto made = std::make_shared<S>(*this);
+    S& reference = *made;
+    services_.emplace_back(typeid(S), std::move(made));
+    return reference;
+}
 
 } // namespace engine

@@ -41,3 +41,27 @@ TEST_F(EventOwnerTest, EngineNotificationsGuardEachSubscriber)
 
 } // namespace
 } // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+struct Counter {
+    explicit Counter(engine::Runtime& owner) : runtime(&owner) { ++made; }
+    ~Counter() { ++released; }
+    engine::Runtime* runtime;
+    static inline int made = 0;
+    static inline int released = 0;
+};
+
+TEST_F(EventOwnerTest, AServiceIsMadeOncePerRuntimeAndReleasedWithIt)
+{
+    Counter& first = runtime().service<Counter>();
+    EXPECT_EQ(&first, &runtime().service<Counter>());
+    EXPECT_EQ(first.runtime, &runtime());
+    EXPECT_EQ(Counter::made, 1);
+    runtime_.reset();
+    EXPECT_EQ(Counter::released, 1);
+}
+
+} // namespace
+} // namespace enginetest
