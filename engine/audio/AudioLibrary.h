@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One clip a group or playlist can play. Headless back ends keep time by
+// `length` (seconds), so "is it playing" answers hold without decoding.
+struct AudioClip {
+    std::string file;
+    double length = 1.0;
+    float volume = 1.0f;
+};
+
+enum class PickMode { Random, InTurn };
+
+// A named set of variations with its volume, pick mode, voice limit, bus and
+// the distances between which a 3D sound fades out.
+struct SoundGroup {
+    std::string name;
+    std::vector<AudioClip> variations;
+    float volume = 1.0f;
+    PickMode pick = PickMode::Random;
+    int voiceLimit = 0; // 0: no limit
+    std::string bus;
+    float nearDistance = 1.0f;
+    float farDistance = 50.0f;
+    bool loop = false;
+};
+
+struct Playlist {
+    std::string name;
+    std::vector<AudioClip> clips;
+    double crossFade = 1.0;
+};
+
+// The authored sound set: content/audio.json.
+class AudioLibrary {
+public:
+    // A missing file is an empty library; a malformed one is an error naming
+    // the file and the group or playlist.
+    static AudioLibrary load(const std::filesystem::path& file);
+
+    const SoundGroup* group(const std::string& name) const;
+    const Playlist* playlist(const std::string& name) const;
+    float busVolume(const std::string& bus) const;
+    int musicPlayerCount() const { return musicPlayers_; }
+
+private:
+    std::map<std::string, SoundGroup, std::less<>> groups_;
+    std::map<std::string, Playlist, std::less<>> playlists_;
+    std::map<std::string, float, std::less<>> buses_;
+    int musicPlayers_ = 1;
+};
+
+} // namespace engine
