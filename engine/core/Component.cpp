@@ -19,7 +19,7 @@ World& Component::world() const
     return object_->world();
 }
 
-std::string Component::describe() const
+std::string Component::logName() const
 {
     return object_->path() + " (" + type_->name + ")";
 }
@@ -38,17 +38,17 @@ RoutineHandle Component::startRoutine(const std::string& name, MethodArgument ar
 {
     const RoutineEntry* entry = type_->findRoutine(name);
     if (!entry) {
-        Log::error("no routine '" + name + "' on " + type_->name, describe());
+        Log::error("no routine '" + name + "' on " + type_->name, logName());
         return {};
     }
     if (argumentKindOf(argument) != entry->argument) {
         Log::error("routine '" + name + "' takes " + argumentKindName(entry->argument) + ", not " +
                        argumentKindName(argumentKindOf(argument)),
-                   describe());
+                   logName());
         return {};
     }
     if (!object_->activeInHierarchy()) {
-        Log::error("cannot start routine '" + name + "': the object is inactive", describe());
+        Log::error("cannot start routine '" + name + "': the object is inactive", logName());
         return {};
     }
     return world().routines().start(*this, entry->make(*this, argument), name);
@@ -114,7 +114,7 @@ bool Component::invokeMethodGuarded(const std::string& method, const MethodArgum
 {
     const MethodEntry* entry = type_->findMethod(method);
     if (!entry) {
-        Log::error("no method '" + method + "' on " + type_->name, describe());
+        Log::error("no method '" + method + "' on " + type_->name, logName());
         return false;
     }
     bool succeeded = false;

@@ -46,7 +46,7 @@ public:
     Transform& transform() const;
     World& world() const;
     const ComponentType& type() const { return *type_; }
-    std::string describe() const override;
+    std::string logName() const override;
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -20,7 +20,7 @@ void InvokeScheduler::invokeRepeating(Component& host, const std::string& method
     if (!(interval > 0.0)) {
         Log::error("invokeRepeating '" + method + "' needs an interval above 0, got " +
                        std::to_string(interval),
-                   host.describe());
+                   host.logName());
         return;
     }
     schedule(host, method, delay, interval);
@@ -31,7 +31,7 @@ bool InvokeScheduler::schedule(Component& host, const std::string& method, doubl
     const MethodEntry* entry = host.type().findMethod(method);
     if (!entry || entry->argument != ArgumentKind::None) {
         Log::error("no method '" + method + "' without arguments to invoke on " + host.type().name,
-                   host.describe());
+                   host.logName());
         return false;
     }
     if (host.destroyRequested()) {

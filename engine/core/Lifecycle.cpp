@@ -13,7 +13,7 @@ namespace {
 
 void logFailure(Component& component, const char* callback, const std::string& message)
 {
-    Log::error(std::string(callback) + " failed: " + message, component.describe());
+    Log::error(std::string(callback) + " failed: " + message, component.logName());
 }
 
 } // namespace

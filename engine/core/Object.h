@@ -44,7 +44,7 @@ public:
     World& world() const { return world_; }
     Scene& scene() const;
     std::string path() const;
-    std::string describe() const override { return path(); }
+    std::string logName() const override { return path(); }
     Ref<Object> ref() { return Ref<Object>{*this}; }
 
     // Hierarchy

@@ -29,8 +29,9 @@ public:
     const std::shared_ptr<LifeState>& lifeState() const { return life_; }
     bool destroyRequested() const { return life_->destroyRequested(); }
 
-    // What an error about this target names (an object path, a component).
-    virtual std::string describe() const = 0;
+    // What a log line about this target names (an object path, a component);
+    // not "describe", which component classes use for their registry entry.
+    virtual std::string logName() const = 0;
 
 private:
     std::shared_ptr<LifeState> life_;

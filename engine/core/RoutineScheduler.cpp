@@ -43,7 +43,7 @@ RoutineHandle RoutineScheduler::start(Component& host, Routine body, std::string
         return {};
     }
     if (!host.object().activeInHierarchy()) {
-        Log::error("cannot start routine '" + name + "': the object is inactive", host.describe());
+        Log::error("cannot start routine '" + name + "': the object is inactive", host.logName());
         return {};
     }
     if (host.destroyRequested()) {
@@ -202,7 +202,7 @@ bool RoutineScheduler::waitIsOver(RoutineRecord& record)
             return wait.ready();
         } catch (const std::exception& error) {
             Log::error(std::string("routine '") + record.name + "' wait failed: " + error.what(),
-                       record.host->describe());
+                       record.host->logName());
             stopRecord(record);
             return false;
         }
@@ -239,8 +239,7 @@ void RoutineScheduler::stopRecord(RoutineRecord& record)
 void RoutineScheduler::finish(RoutineRecord& record)
 {
     if (std::exception_ptr failure = record.handle.promise().failure) {
-        Log::error("routine '" + record.name + "' failed: " + exceptionText(failure),
-                   record.host->describe());
+        Log::error("routine '" + record.name + "' failed: " + exceptionText(failure), record.host->logName());
     }
     const std::vector<std::uint64_t> waiters = std::move(record.waiters);
     record.handle.destroy();
