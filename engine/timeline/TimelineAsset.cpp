@@ -1,0 +1,75 @@
+#include "engine/timeline/TimelineAsset.h"
+
+#include <stdexcept>
+
+#include "engine/data/Json.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+MethodArgument readArgument(const Json& value)
+{
+    if (value.is_null()) {
+        return {};
+    }
+    if (value.is_boolean()) {
+        return value.get<bool>();
+    }
+    if (value.is_number_integer()) {
+        return value.get<int>();
+    }
+    if (value.is_number()) {
+        return value.get<float>();
+    }
+    if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    throw std::runtime_error("a signal argument is a bool, number or text");
+}
+
+TimelineTrack readTrack(const Json& entry)
+{
+    TimelineTrack track;
+    track.name = entry.at("name").get<std::string>();
+    const std::string kind = entry.at("kind").get<std::string>();
+    if (kind == "activation") {
+        track.kind = TimelineTrack::Kind::Activation;
+        for (const Json& clip : entry.at("clips")) {
+            track.clips.push_back({clip.at(0).get<double>(), clip.at(1).get<double>()});
+        }
+    } else if (kind == "signal") {
+        track.kind = TimelineTrack::Kind::Signal;
+        for (const Json& marker : entry.at("markers")) {
+            track.markers.push_back({marker.at("time").get<double>(), marker.at("method").get<std::string>(),
+                                     readArgument(marker.value("argument", Json()))});
+        }
+    } else {
+        throw std::runtime_error("unknown track kind \"" + kind + "\"");
+    }
+    return track;
+}
+
+} // namespace
+
+std::shared_ptr<const TimelineAsset> TimelineAsset::load(const std::filesystem::path& file)
+{
+    const Json document = readJsonFile(file);
+    auto asset = std::make_shared<TimelineAsset>();
+    asset->name_ = file.stem().string();
+    std::string at = "the document";
+    try {
+        asset->duration_ = document.at("duration").get<double>();
+        const Json tracks = document.value("tracks", Json::array());
+        for (const Json& entry : tracks) {
+            at = "track " + entry.value("name", std::string("?"));
+            asset->tracks_.push_back(readTrack(entry));
+        }
+    } catch (const std::exception& error) {
+        throw std::runtime_error(file.string() + ", " + at + ": " + error.what());
+    }
+    return asset;
+}
+
+} // namespace engine
