@@ -1,0 +1,17 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::describe(TypeBuilder<Button>& type)
+{
+    type.base<Selectable>("Selectable").field("onClick", &Button::onClick);
+}
+
+void Button::clicked()
+{
+    onClick.invoke();
+}
+
+ENGINE_COMPONENT(Button)
+
+} // namespace engine
