@@ -1,0 +1,58 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+
+#include "engine/platform/IApplicationInfo.h"
+#include "engine/platform/IDeviceIdentity.h"
+#include "engine/platform/INetworkReachability.h"
+#include "engine/platform/IScreen.h"
+
+namespace engine {
+
+// Every operating-system service answered from values a test sets; the
+// defaults are those of a desktop with a local network and a 1920 x 1080
+// screen. Thread-safe.
+class FakePlatform final : public IApplicationInfo,
+                           public IDeviceIdentity,
+                           public INetworkReachability,
+                           public IScreen {
+public:
+    FakePlatform() = default;
+
+    // Scripting.
+    void setVersionText(std::string text);
+    void setVersionCode(int code);
+    void setPackageId(std::string id);
+    void setPlatform(PlatformKind kind);
+    void setDeviceUniqueIdentifier(std::string id);
+    void setReachability(NetworkReachability reachability);
+    // Also resets the safe area to the whole screen.
+    void setScreenSize(int width, int height);
+    void setSafeArea(ScreenRect area);
+
+    // The services.
+    std::string versionText() const override;
+    int versionCode() const override;
+    std::string packageId() const override;
+    PlatformKind platform() const override;
+    std::string deviceUniqueIdentifier() const override;
+    NetworkReachability reachability() const override;
+    int width() const override;
+    int height() const override;
+    ScreenRect safeArea() const override;
+
+private:
+    mutable std::mutex mutex_;
+    std::string versionText_ = "1.0";
+    int versionCode_ = 0;
+    std::string packageId_ = "com.example.game";
+    PlatformKind platform_ = PlatformKind::Desktop;
+    std::string deviceId_ = "fake-device-id";
+    NetworkReachability reachability_ = NetworkReachability::LocalNetwork;
+    int width_ = 1920;
+    int height_ = 1080;
+    ScreenRect safeArea_{0.0f, 0.0f, 1920.0f, 1080.0f};
+};
+
+} // namespace engine

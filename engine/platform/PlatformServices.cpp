@@ -1,0 +1,64 @@
+#include "engine/platform/PlatformServices.h"
+
+#include <stdexcept>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/DesktopApplicationInfo.h"
+#include "engine/platform/DesktopDeviceIdentity.h"
+#include "engine/platform/DesktopNetworkReachability.h"
+#include "engine/platform/DesktopScreen.h"
+#include "engine/platform/FakePlatform.h"
+
+namespace engine {
+namespace {
+
+template <class T>
+std::shared_ptr<T> required(std::shared_ptr<T> service, const char* name)
+{
+    if (!service) {
+        throw std::invalid_argument(std::string("platform services: no ") + name + " given");
+    }
+    return service;
+}
+
+} // namespace
+
+PlatformServices::PlatformServices(Runtime& runtime)
+    : application_(std::make_shared<DesktopApplicationInfo>(
+          DesktopApplicationInfo::fromContent(runtime.options().contentFolder))),
+      device_(std::make_shared<DesktopDeviceIdentity>(runtime.options().dataFolder)),
+      network_(std::make_shared<DesktopNetworkReachability>()), screen_(std::make_shared<DesktopScreen>())
+{
+}
+
+void PlatformServices::setApplication(std::shared_ptr<IApplicationInfo> application)
+{
+    application_ = required(std::move(application), "application");
+}
+
+void PlatformServices::setDevice(std::shared_ptr<IDeviceIdentity> device)
+{
+    device_ = required(std::move(device), "device identity");
+}
+
+void PlatformServices::setNetwork(std::shared_ptr<INetworkReachability> network)
+{
+    network_ = required(std::move(network), "network reachability");
+}
+
+void PlatformServices::setScreen(std::shared_ptr<IScreen> screen)
+{
+    screen_ = required(std::move(screen), "screen");
+}
+
+FakePlatform& PlatformServices::useFake()
+{
+    const auto fake = std::make_shared<FakePlatform>();
+    application_ = fake;
+    device_ = fake;
+    network_ = fake;
+    screen_ = fake;
+    return *fake;
+}
+
+} // namespace engine

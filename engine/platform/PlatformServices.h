@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/IApplicationInfo.h"
+#include "engine/platform/IDeviceIdentity.h"
+#include "engine/platform/INetworkReachability.h"
+#include "engine/platform/IScreen.h"
+
+namespace engine {
+
+class FakePlatform;
+class Runtime;
+
+// The operating system's services for this run
+// (runtime.service<PlatformServices>()): desktop back ends by default, each
+// replaceable, or all at once by a scriptable fake for tests.
+class PlatformServices {
+public:
+    explicit PlatformServices(Runtime& runtime);
+
+    IApplicationInfo& application() const { return *application_; }
+    IDeviceIdentity& device() const { return *device_; }
+    INetworkReachability& network() const { return *network_; }
+    IScreen& screen() const { return *screen_; }
+
+    // Shared handles, for callers that keep a service (a checker on a worker).
+    std::shared_ptr<IApplicationInfo> applicationHandle() const { return application_; }
+    std::shared_ptr<IDeviceIdentity> deviceHandle() const { return device_; }
+    std::shared_ptr<INetworkReachability> networkHandle() const { return network_; }
+    std::shared_ptr<IScreen> screenHandle() const { return screen_; }
+
+    void setApplication(std::shared_ptr<IApplicationInfo> application);
+    void setDevice(std::shared_ptr<IDeviceIdentity> device);
+    void setNetwork(std::shared_ptr<INetworkReachability> network);
+    void setScreen(std::shared_ptr<IScreen> screen);
+    // Puts one fake behind all four services and gives it for scripting.
+    FakePlatform& useFake();
+
+private:
+    std::shared_ptr<IApplicationInfo> application_;
+    std::shared_ptr<IDeviceIdentity> device_;
+    std::shared_ptr<INetworkReachability> network_;
+    std::shared_ptr<IScreen> screen_;
+};
+
+} // namespace engine

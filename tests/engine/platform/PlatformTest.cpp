@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Files.h"
+#include "engine/platform/ContentSettings.h"
+#include "engine/platform/DesktopApplicationInfo.h"
+#include "engine/platform/DesktopDeviceIdentity.h"
+#include "engine/platform/DesktopNetworkReachability.h"
+#include "engine/platform/DesktopScreen.h"
+#include "engine/platform/FakePlatform.h"
+#include "engine/platform/PlatformServices.h"
+
+namespace enginetest {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(GAME_TEST_FIXTURES) / "platform";
+
+class PlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::random_device seed;
+        folder_ = std::filesystem::temp_directory_path() / ("platform-test-" + std::to_string(seed()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    std::filesystem::path folder_;
+    engine::LogCapture log_;
+};
+
+TEST_F(PlatformTest, TheApplicationSettingsComeFromContent)
+{
+    const engine::DesktopApplicationInfo fixture =
+        engine::DesktopApplicationInfo::fromContent(kFixtures / "settings");
+    EXPECT_EQ(fixture.versionText(), "2.5.1");
+    EXPECT_EQ(fixture.packageId(), "com.example.fixture");
+    EXPECT_EQ(fixture.versionCode(), 0);
+    EXPECT_EQ(fixture.platform(), engine::PlatformKind::Desktop);
+
+    // The game's own settings file has the section.
+    const engine::DesktopApplicationInfo game = engine::DesktopApplicationInfo::fromContent(GAME_CONTENT_DIR);
+    EXPECT_FALSE(game.versionText().empty());
+    EXPECT_FALSE(game.packageId().empty());
+    EXPECT_EQ(log_.count(engine::LogLevel::Error) + log_.count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(PlatformTest, MissingOrFaultySettingsFallBackToDefaults)
+{
+    const engine::DesktopApplicationInfo missing = engine::DesktopApplicationInfo::fromContent(folder_);
+    EXPECT_EQ(missing.versionText(), engine::DesktopApplicationInfo::kDefaultVersionText);
+    EXPECT_EQ(missing.packageId(), engine::DesktopApplicationInfo::kDefaultPackageId);
+    EXPECT_EQ(log_.count(engine::LogLevel::Error), 0) << "no settings file is no fault";
+
+    const engine::DesktopApplicationInfo typed =
+        engine::DesktopApplicationInfo::fromContent(kFixtures / "wrong-type");
+    EXPECT_EQ(typed.versionText(), engine::DesktopApplicationInfo::kDefaultVersionText);
+    EXPECT_EQ(typed.packageId(), "com.example.typed");
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "application.versionText"));
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "application.colour"));
+
+    for (const char* broken : {"not-json", "bad-section"}) {
+        log_.clear();
+        const engine::DesktopApplicationInfo info =
+            engine::DesktopApplicationInfo::fromContent(kFixtures / broken);
+        EXPECT_EQ(info.versionText(), engine::DesktopApplicationInfo::kDefaultVersionText) << broken;
+        EXPECT_EQ(log_.count(engine::LogLevel::Error), 1) << broken;
+    }
+}
+
+TEST_F(PlatformTest, SettingsSectionsAreObjects)
+{
+    EXPECT_EQ(engine::ContentSettings::section(kFixtures / "settings", "other"),
+              nlohmann::ordered_json({{"kept", true}}));
+    EXPECT_TRUE(engine::ContentSettings::section(kFixtures / "settings", "absent").empty());
+    EXPECT_TRUE(engine::ContentSettings::section(folder_, "application").is_object());
+    EXPECT_THROW(engine::ContentSettings::section(kFixtures / "bad-section", "application"),
+                 engine::FileError);
+    EXPECT_THROW(engine::ContentSettings::section(kFixtures / "not-json", "application"),
+                 engine::JsonFileError);
+}
+
+TEST_F(PlatformTest, TheDeviceIdIsTheMachineIdWhenThereIsOne)
+{
+    const std::filesystem::path machineId = folder_ / "machine-id";
+    engine::Files::writeAtomic(machineId, "0123456789abcdef0123456789ABCDEF\n");
+
+    const engine::DesktopDeviceIdentity identity(folder_ / "data", machineId);
+
+    EXPECT_EQ(identity.deviceUniqueIdentifier(), "0123456789abcdef0123456789ABCDEF");
+    EXPECT_FALSE(engine::Files::exists(folder_ / "data" / engine::DesktopDeviceIdentity::kStoredIdFile));
+}
+
+TEST_F(PlatformTest, WithoutAMachineIdAnIdIsMadeOnceAndKept)
+{
+    // No file, and a machine id not yet initialised, both fall back.
+    engine::Files::writeAtomic(folder_ / "uninitialized", "uninitialized\n");
+    for (const std::filesystem::path& machineId : {folder_ / "absent", folder_ / "uninitialized"}) {
+        const std::filesystem::path data = folder_ / ("data-" + machineId.filename().string());
+        const engine::DesktopDeviceIdentity first(data, machineId);
+        const std::string id = first.deviceUniqueIdentifier();
+        EXPECT_TRUE(engine::DesktopDeviceIdentity::isValidId(id)) << id;
+        EXPECT_EQ(first.deviceUniqueIdentifier(), id);
+
+        const engine::DesktopDeviceIdentity second(data, machineId);
+        EXPECT_EQ(second.deviceUniqueIdentifier(), id) << "the same data folder keeps the id";
+
+        const engine::DesktopDeviceIdentity elsewhere(folder_ / "other-data", machineId);
+        EXPECT_NE(elsewhere.deviceUniqueIdentifier(), id);
+        std::filesystem::remove_all(folder_ / "other-data");
+    }
+}
+
+TEST_F(PlatformTest, ADamagedStoredIdIsReplaced)
+{
+    const std::filesystem::path data = folder_ / "data";
+    engine::Files::writeAtomic(data / engine::DesktopDeviceIdentity::kStoredIdFile, "garbage");
+
+    const std::string id = engine::DesktopDeviceIdentity(data, folder_ / "absent").deviceUniqueIdentifier();
+
+    EXPECT_TRUE(engine::DesktopDeviceIdentity::isValidId(id)) << id;
+    EXPECT_EQ(engine::DesktopDeviceIdentity(data, folder_ / "absent").deviceUniqueIdentifier(), id);
+}
+
+TEST_F(PlatformTest, TheSystemDeviceIdStaysTheSameAcrossInstances)
+{
+    const engine::DesktopDeviceIdentity first(folder_ / "data");
+    const engine::DesktopDeviceIdentity second(folder_ / "data");
+    const std::string id = first.deviceUniqueIdentifier();
+    EXPECT_TRUE(engine::DesktopDeviceIdentity::isValidId(id)) << id;
+    EXPECT_EQ(second.deviceUniqueIdentifier(), id);
+}
+
+TEST_F(PlatformTest, TheDesktopNetworkIsLocalOrNone)
+{
+    const engine::NetworkReachability seen = engine::DesktopNetworkReachability().reachability();
+    EXPECT_NE(seen, engine::NetworkReachability::Carrier);
+    // Asked from another thread too.
+    engine::NetworkReachability fromWorker = engine::NetworkReachability::Carrier;
+    std::thread([&] { fromWorker = engine::DesktopNetworkReachability().reachability(); }).join();
+    EXPECT_NE(fromWorker, engine::NetworkReachability::Carrier);
+}
+
+TEST_F(PlatformTest, TheDesktopScreenIsSafeWhole)
+{
+    engine::DesktopScreen screen;
+    EXPECT_EQ(screen.width(), 1920);
+    EXPECT_EQ(screen.height(), 1080);
+    EXPECT_EQ(screen.safeArea(), (engine::ScreenRect{0, 0, 1920, 1080}));
+
+    screen.setSafeArea({0, 40, 1920, 1000});
+    EXPECT_EQ(screen.safeArea(), (engine::ScreenRect{0, 40, 1920, 1000}));
+    screen.setSize(800, 600);
+    EXPECT_EQ(screen.width(), 800);
+    EXPECT_EQ(screen.safeArea(), (engine::ScreenRect{0, 0, 800, 600}));
+}
+
+TEST_F(PlatformTest, TheRuntimeServiceUsesDesktopBackEndsOrAFake)
+{
+    engine::RuntimeOptions options;
+    options.contentFolder = kFixtures / "settings";
+    options.dataFolder = folder_ / "data";
+    engine::Runtime runtime(options);
+    engine::PlatformServices& platform = runtime.service<engine::PlatformServices>();
+    EXPECT_EQ(platform.application().versionText(), "2.5.1");
+    EXPECT_EQ(platform.application().platform(), engine::PlatformKind::Desktop);
+    EXPECT_TRUE(engine::DesktopDeviceIdentity::isValidId(platform.device().deviceUniqueIdentifier()));
+    EXPECT_EQ(platform.screen().width(), 1920);
+
+    engine::FakePlatform& fake = platform.useFake();
+    fake.setPlatform(engine::PlatformKind::Android);
+    fake.setVersionCode(42);
+    fake.setVersionText("3.0");
+    fake.setPackageId("com.example.android");
+    fake.setDeviceUniqueIdentifier("a-b-c");
+    fake.setReachability(engine::NetworkReachability::Carrier);
+    fake.setScreenSize(1080, 2400);
+    fake.setSafeArea({0, 90, 1080, 2220});
+
+    EXPECT_EQ(platform.application().platform(), engine::PlatformKind::Android);
+    EXPECT_STREQ(engine::platformKindName(platform.application().platform()), "android");
+    EXPECT_EQ(platform.application().versionCode(), 42);
+    EXPECT_EQ(platform.application().versionText(), "3.0");
+    EXPECT_EQ(platform.application().packageId(), "com.example.android");
+    EXPECT_EQ(platform.device().deviceUniqueIdentifier(), "a-b-c");
+    EXPECT_EQ(platform.network().reachability(), engine::NetworkReachability::Carrier);
+    EXPECT_EQ(platform.networkHandle()->reachability(), engine::NetworkReachability::Carrier);
+    EXPECT_EQ(platform.screen().height(), 2400);
+    EXPECT_EQ(platform.screen().safeArea(), (engine::ScreenRect{0, 90, 1080, 2220}));
+
+    EXPECT_THROW(platform.setNetwork(nullptr), std::invalid_argument);
+    platform.setNetwork(std::make_shared<engine::DesktopNetworkReachability>());
+    EXPECT_NE(platform.network().reachability(), engine::NetworkReachability::Carrier);
+}
+
+} // namespace
+} // namespace enginetest
