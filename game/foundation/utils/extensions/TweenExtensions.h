@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/tasks/CancellationToken.h"
+#include "engine/tasks/Task.h"
+#include "engine/tween/Tween.h"
+
+// Awaits a running tween: ends, normally, when it completes or is killed,
+// by anyone or through the token, whose cancel kills it where it stands
+// (it does not jump to its end). An already cancelled token, or a tween
+// already ended, ends the wait at once and leaves the tween alone. Never
+// ends cancelled.
+engine::Task<void> DOAsync(engine::Tween tween, engine::CancellationToken cancellationToken = {});
