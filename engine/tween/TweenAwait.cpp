@@ -26,8 +26,13 @@ Task<void> untilEnded(Tween tween, CancellationToken token)
     if (token.isCancellationRequested() || !tween.isActive()) {
         co_return;
     }
-    CompletionSource<void> ended;
-    const std::uint64_t listener = tween.addEndListener([ended]() mutable { ended.trySetResult(); });
+    // Only the tween's end listener holds the source, so when the tween goes
+    // with the run the source goes too and this task ends instead of waiting
+    // for ever.
+    CompletionSource<void> source;
+    Task<void> done = source.task();
+    const std::uint64_t listener =
+        tween.addEndListener([ended = std::move(source)]() mutable { ended.trySetResult(); });
     TaskScheduler* const mainScheduler = TaskScheduler::current();
     CancellationRegistration registration = token.onCancel([tween, mainScheduler]() mutable {
         if (!mainScheduler || mainScheduler->isMainThread()) {
@@ -36,7 +41,6 @@ Task<void> untilEnded(Tween tween, CancellationToken token)
             mainScheduler->post([tween]() mutable { tween.kill(); });
         }
     });
-    Task<void> done = ended.task();
     try {
         co_await done;
     } catch (const OperationCancelled&) {

@@ -28,6 +28,15 @@ engine::Task<void> awaitTween(Tween tween, engine::CancellationToken token, Line
     journal->push_back("task resumed");
 }
 
+TEST_F(TweenTest, ATaskAwaitingATweenEndsWhenTheRunEndsFirst)
+{
+    Tween endless = tweens().value(0, 1, 100.0, [](float) {});
+    engine::Task<void> waiting = awaitTween(endless, {}, &journal_);
+    frames(1);
+    endRun(); // the sanitizer run reports the frame if it is left behind
+    EXPECT_TRUE(waiting.done());
+}
+
 TEST_F(TweenTest, ARoutineWaitsUntilItsTweenCompletesOrIsKilled)
 {
     engine::Ref<TweenWaiter> waiter = object("Box").addComponent<TweenWaiter>();

@@ -31,6 +31,8 @@ protected:
     engine::Transform& transformOf(const std::string& name) { return object(name).transform(); }
     // A callback that writes `line` to the journal.
     std::function<void()> note(const std::string& line);
+    // Ends the run before the test does, as quitting the game would.
+    void endRun() { runtime_.reset(); }
 
     std::vector<std::string> journal_;
     engine::LogCapture log_;
