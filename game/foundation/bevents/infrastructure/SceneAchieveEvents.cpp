@@ -1,0 +1,30 @@
+#include "game/foundation/bevents/infrastructure/SceneAchieveEvents.h"
+
+#include <string>
+
+#include "game/foundation/bevents/infrastructure/RequireBEventProvider.h"
+
+void SceneAchieveEvents::describe(engine::TypeBuilder<SceneAchieveEvents>& type)
+{
+    type.inject(&SceneAchieveEvents::BEventsProvider);
+}
+
+void SceneAchieveEvents::OnInput(const engine::InputState& frame)
+{
+    IBEventProvider& provider = RequireBEventProvider(BEventsProvider, *this);
+    if (frame.keyPressed("A")) {
+        provider.GetBEvent("TestAchieveEvent")->Achieve(false);
+    }
+    if (frame.keyPressed("S")) {
+        provider.GetBEvent("TestAchieveEvent")->Fail(false);
+    }
+    if (frame.keyPressed("D")) {
+        provider.GetBEvent<std::string>("TestAchieveStringEvent")
+            ->Achieve("Test de Achieve de BTypedEvent", false);
+    }
+    if (frame.keyPressed("F")) {
+        provider.GetBEvent("TestAchieveEventOnce")->Achieve(true);
+    }
+}
+
+ENGINE_COMPONENT(SceneAchieveEvents)
