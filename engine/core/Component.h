@@ -13,9 +13,11 @@
 
 namespace engine {
 
+class Collider;
 class Object;
 class Transform;
 class World;
+struct Collision;
 namespace detail {
 class BatchBuilder;
 }
@@ -40,6 +42,14 @@ public:
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
+    // Physics (engine/physics): overlaps of this object's triggers or
+    // colliders with a trigger, and contacts of its colliders.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerStay(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
+    virtual void onCollisionStay(const Collision& /*collision*/) {}
+    virtual void onCollisionExit(const Collision& /*collision*/) {}
 
     // Where it lives
     Object& object() const { return *object_; }
@@ -50,6 +60,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
+    bool started() const { return started_; }
     inline bool isActiveAndEnabled() const;
 
     // Lookups on the same object and around it
