@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/FieldReader.h"
+
+// The shared enumerations of the game flow. Authored scenes store them by
+// number or by name.
+enum class GameMode { GHOST = 0, NORMAL = 1, HARD = 2, EXTREME = 3 };
+enum class GameScene {
+    MENU = 0,
+    BARRIO = 1,
+    CASETA = 2,
+    BARRIONUEVO = 3,
+    CEMENTERIO = 4,
+    CINE = 5,
+    GAMEOVER1 = 6,
+    CUTSCENES = 7
+};
+enum class HintType { ITEM = 0, PUZLE = 1 };
+enum class CheckBoxType {
+    TUTORIAL = 0,
+    BLOOD = 1,
+    LIGHT_EFFECTS = 2,
+    GRAPHICS_QUALITY = 3,
+    REMOVE_ADS = 4,
+    LANGUAGE = 5,
+    SUBTITLES = 6
+};
+enum class SliderType { MUSIC = 0, SOUND = 1, SENSIBILITY = 2, INTERFACE = 3, JOYSTICK = 4 };
+enum class GameplayState { Starting = 0, Playing = 1, Catched = 2, Ending = 3, GameOver = 4 };
+enum class SceneType { CONFIG = 0, MENU = 1, GAMEPLAY = 2, CUTSCENE = 3, GAMEOVER = 4 };
+
+template <>
+struct engine::EnumNames<GameMode> {
+    static constexpr std::array<std::string_view, 4> names{"GHOST", "NORMAL", "HARD", "EXTREME"};
+};
+template <>
+struct engine::EnumNames<GameScene> {
+    static constexpr std::array<std::string_view, 8> names{"MENU",       "BARRIO", "CASETA",    "BARRIONUEVO",
+                                                           "CEMENTERIO", "CINE",   "GAMEOVER1", "CUTSCENES"};
+};
+
+// The rule texts shown for one game mode (authored).
+struct GameModeData {
+    GameMode mode = GameMode::GHOST;
+    std::vector<std::string> rules;
+};
+
+// One between-level cutscene (authored): where the cutscene scene goes on
+// to, its id (0: the first journey away from the first level, 1: before the
+// cemetery) and whether it has played in this run.
+struct BetweenCutScene {
+    GameScene from = GameScene::MENU;
+    GameScene to = GameScene::MENU;
+    int cutSceneID = 0;
+    bool completed = false;
+};
+
+// Authored as {"mode": "NORMAL", "rules": [...]}.
+template <>
+struct engine::FieldCodec<GameModeData> {
+    static void assign(GameModeData& target, const Json& value, FieldReader& reader);
+};
+// Authored as {"from": "BARRIO", "to": "CASETA", "cutSceneID": 0, "completed": false}.
+template <>
+struct engine::FieldCodec<BetweenCutScene> {
+    static void assign(BetweenCutScene& target, const Json& value, FieldReader& reader);
+};

@@ -1,0 +1,54 @@
+#include "game/flow/GameOverWindowController.h"
+
+#include "engine/core/Object.h"
+#include "game/flow/TransitionManager.h"
+
+engine::StaticInstance<GameOverWindowController> GameOverWindowController::instance;
+
+void GameOverWindowController::describe(engine::TypeBuilder<GameOverWindowController>& type)
+{
+    type.field("window", &GameOverWindowController::window)
+        .method("ShowWindow", &GameOverWindowController::ShowWindow)
+        .method("HideWindow", &GameOverWindowController::HideWindow)
+        .method("OnBackToMenu", &GameOverWindowController::OnBackToMenu)
+        .method("CloseWindowDelayed", &GameOverWindowController::CloseWindowDelayed);
+}
+
+void GameOverWindowController::awake()
+{
+    instance.claim(*this);
+}
+
+void GameOverWindowController::onDestroy()
+{
+    instance.release(*this);
+}
+
+void GameOverWindowController::ShowWindow()
+{
+    if (window) {
+        window->setActive(true);
+    }
+}
+
+void GameOverWindowController::HideWindow()
+{
+    if (window) {
+        window->setActive(false);
+    }
+}
+
+void GameOverWindowController::OnBackToMenu()
+{
+    if (TransitionManager::instance) {
+        TransitionManager::instance->FadeOut(2, 2.0f);
+    }
+    invoke("CloseWindowDelayed", 2.0);
+}
+
+void GameOverWindowController::CloseWindowDelayed()
+{
+    HideWindow();
+}
+
+ENGINE_COMPONENT(GameOverWindowController)

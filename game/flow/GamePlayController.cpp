@@ -1,0 +1,289 @@
+#include "game/flow/GamePlayController.h"
+
+#include "engine/audio/AudioManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/TaskBridge.h"
+#include "engine/timeline/TimelineDirector.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameplayPauseController.h"
+#include "game/flow/TransitionManager.h"
+#include "game/interface/GameUIManager.h"
+#include "game/interface/InternetBlockPopup.h"
+#include "game/interface/MessagesManager.h"
+#include "game/interface/SelectMapWindowController.h"
+#include "game/monetization/AdsManager.h"
+#include "game/monetization/NoAdsDisplayer.h"
+#include "game/monetization/NoAdsManager.h"
+#include "game/monetization/RemoveAdsPopup.h"
+#include "game/monetization/ServiceFallback.h"
+
+engine::StaticInstance<GamePlayController> GamePlayController::instance;
+
+void GamePlayController::describe(engine::TypeBuilder<GamePlayController>& type)
+{
+    type.field("scene", &GamePlayController::scene)
+        .field("playlistName", &GamePlayController::playlistName)
+        .field("logEnabled", &GamePlayController::logEnabled)
+        .field("aStarPath", &GamePlayController::aStarPath)
+        .field("enterAnimation", &GamePlayController::enterAnimation)
+        .field("leaveAnimation", &GamePlayController::leaveAnimation)
+        .field("leaveSceneFadeTime", &GamePlayController::leaveSceneFadeTime)
+        .field("van_gameplay", &GamePlayController::van_gameplay)
+        .field("currentAnimation", &GamePlayController::currentAnimation)
+        .injectOptional(&GamePlayController::adsRVDisplayer)
+        .injectOptional(&GamePlayController::adsManager)
+        .method("SkipIntro", &GamePlayController::SkipIntro)
+        .method("OnPauseGameplay", &GamePlayController::OnPauseGameplay)
+        .method("OnContinueGameplay", &GamePlayController::OnContinueGameplay)
+        .method("OnStartGetAttacked", &GamePlayController::OnStartGetAttacked)
+        .method("OnClickPauseButton", &GamePlayController::OnClickPauseButton)
+        .method("OnBackToMenuFromPause", &GamePlayController::OnBackToMenuFromPause)
+        .method("OnBackToMenuFromInternetBlock", &GamePlayController::OnBackToMenuFromInternetBlock)
+        .routine("OnGetCatched", &GamePlayController::OnGetCatched)
+        .routine("BackToMenuRoutine", &GamePlayController::BackToMenuRoutine);
+}
+
+void GamePlayController::awake()
+{
+    adsManager = resolveOrFallback<IAdsManager, NoAdsManager>(adsManager);
+    adsRVDisplayer = resolveOrFallback<IAdsRVDisplayer, NoAdsDisplayer>(adsRVDisplayer);
+    instance.claim(*this);
+}
+
+void GamePlayController::onDestroy()
+{
+    instance.release(*this);
+}
+
+void GamePlayController::onApplicationPause(bool paused)
+{
+    // Kept as the game has it: the window opens only outside the level
+    // scenes, so a level does not pause when the application goes to the
+    // background.
+    const TransitionManager* transition = TransitionManager::instance.get();
+    if (paused && transition && !transition->loading && transition->currentLoadedScene.index <= 2) {
+        OnPauseGameplay();
+    }
+}
+
+// ------------------------------------------------------------------ hooks
+
+void GamePlayController::OnInitializeGameplay()
+{
+    UpdateFog(false, 13.0f, 18.0f);
+    const bool runStarts = TransitionManager::instance && TransitionManager::instance->previousScene < 3;
+    if (runStarts) {
+        if (GameUIManager::instance) {
+            GameUIManager::instance->Initialize();
+        }
+        OnStartGame();
+    } else if (!(GameManager::instance && GameManager::instance->gameover)) {
+        // The game-over scene's own controller starts its cutscene; every
+        // other arrival enters the level.
+        OnArrivingToNewLocation();
+        OnCompletePuzlesOnStart();
+    }
+    if (logEnabled) {
+        engine::Log::info("OnInitializeGameplay", object().name());
+    }
+}
+
+void GamePlayController::SkipIntro()
+{
+    if (GameUIManager::instance) {
+        GameUIManager::instance->OnSkipIntro();
+    }
+    skipIntro = true;
+}
+
+void GamePlayController::OnPauseGameplay()
+{
+    if (logEnabled) {
+        engine::Log::info("OnPauseGameplay", object().name());
+    }
+    if (GameplayPauseController::instance) {
+        GameplayPauseController::instance->OnPaused(true);
+    }
+}
+
+void GamePlayController::OnContinueGameplay()
+{
+    if (logEnabled) {
+        engine::Log::info("OnContinueGameplay", object().name());
+    }
+    if (GameplayPauseController::instance) {
+        GameplayPauseController::instance->OnExitPause();
+    }
+}
+
+void GamePlayController::OnFinalizeGameplay()
+{
+    if (logEnabled) {
+        engine::Log::info("OnFinalizeGameplay", object().name());
+    }
+}
+
+void GamePlayController::OnCloseGameplayScene()
+{
+    if (_gameplayState == GameplayState::GameOver || _gameplayState == GameplayState::Catched) {
+        OnFinalizeGameplay();
+    }
+    engine::Runtime::current()->service<engine::AudioManager>().stopAll();
+    if (GameUIManager::instance) {
+        GameUIManager::instance->OnGameplaySceneClosed();
+    }
+}
+
+void GamePlayController::OnStartGetAttacked()
+{
+    engine::Runtime::current()->service<engine::AudioManager>().play("player_scream", 1.0f);
+    if (GameUIManager::instance) {
+        GameUIManager::instance->HideGameUI();
+    }
+    if (MessagesManager::instance) {
+        MessagesManager::instance->ForceHideMessage();
+    }
+    if (SelectMapWindowController::instance) {
+        SelectMapWindowController::instance->CloseWindow();
+    }
+}
+
+engine::Routine GamePlayController::OnGetCatched()
+{
+    GameManager* manager = GameManager::instance.get();
+    if (!manager) {
+        co_return;
+    }
+    manager->playerCatched = true;
+    if (manager->CurrentScene() != GameScene::BARRIO) {
+        manager->usedLifesAmount += 1;
+    }
+    if (manager->totalLifeAmount - manager->usedLifesAmount >= 0) {
+        _gameplayState = GameplayState::Catched;
+        engine::Task<void> offer = OnDieAdRoutine();
+        co_await engine::wait::task(offer);
+        OnGetCatchedCustom();
+    } else {
+        engine::Task<void> offer = OnDieAdRoutine();
+        co_await engine::wait::task(offer);
+        if (GameManager::instance) {
+            GameManager::instance->gameover = true;
+        }
+        _gameplayState = GameplayState::GameOver;
+        OnGameOver();
+    }
+}
+
+void GamePlayController::OnGetCatchedCustom()
+{
+    if (GameManager::instance) {
+        GameManager::instance->OnChangeGameplayScene(4, 1.0f);
+    }
+}
+
+void GamePlayController::GameplayEndByPlayer()
+{
+    if (GameUIManager::instance) {
+        GameUIManager::instance->OnGamePlayEndByPlayer();
+    }
+    OnFinalizeGameplay();
+    if (MessagesManager::instance) {
+        MessagesManager::instance->ForceHideMessage();
+    }
+}
+
+// --------------------------------------------------------- run operations
+
+void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
+{
+    const bool extreme =
+        GameManager::instance && GameManager::instance->selectedGameMode == GameMode::EXTREME;
+    if (extreme) {
+        fog_.enabled = true;
+        fog_.start = forCutScene ? start : 6.0f;
+        fog_.end = forCutScene ? end : 9.0f;
+        fog_.farClipPlane = forCutScene ? 45.0f : 15.0f;
+    } else {
+        fog_ = FogSettings{};
+    }
+}
+
+void GamePlayController::OnStartGame()
+{
+    GameManager* manager = GameManager::instance.get();
+    if (AdsManager::instance && manager) {
+        if (manager->selectedGameMode == GameMode::GHOST) {
+            AdsManager::instance->OnStartGhostMode();
+        } else {
+            AdsManager::instance->OnStopGhostModeAds();
+        }
+        if (TransitionManager::instance && TransitionManager::instance->internetBlockPopupActive) {
+            AdsManager::instance->StartConnectionChecker();
+        }
+    }
+    if (manager) {
+        manager->totalLifeAmount = manager->selectedGameMode == GameMode::EXTREME ? 1 : 3;
+        // The first level's own controller plays its intro.
+        if (manager->CurrentScene() == GameScene::BARRIO &&
+            type().routines.contains("StartPlayerAnimation")) {
+            startRoutine("StartPlayerAnimation");
+        }
+    }
+}
+
+engine::Task<void> GamePlayController::OnDieAdRoutine()
+{
+    GameManager* manager = GameManager::instance.get();
+    RemoveAdsPopup* popup = RemoveAdsPopup::instance.get();
+    if (!manager || !popup || adsManager->IsIVAdsRemoved() ||
+        manager->dieDisplayedAdAmount < RemoveAdsPopup::RemoveAdsPopupOnDie_AdFrequency ||
+        !popup->ShowPlacement(RemoveAdsPopup::OnDieRemoveAdsPlacement_ID)) {
+        co_return;
+    }
+    co_await popup->ShowAndWaitToContinue(RemoveAdsPopup::OnDieRemoveAdsPlacement_ID);
+    if (GameManager::instance) {
+        GameManager::instance->dieDisplayedAdAmount = 0;
+    }
+}
+
+void GamePlayController::OnGameOver()
+{
+    if (GameManager::instance) {
+        GameManager::instance->OnChangeGameplayScene(8, 1.0f);
+    }
+}
+
+void GamePlayController::OnClickPauseButton()
+{
+    if (GameplayPauseController::instance) {
+        GameplayPauseController::instance->OnPaused(true);
+    }
+}
+
+void GamePlayController::OnBackToMenuFromPause()
+{
+    if (GameplayPauseController::instance) {
+        GameplayPauseController::instance->OnExitPause();
+    }
+    startRoutine(BackToMenuRoutine());
+}
+
+void GamePlayController::OnBackToMenuFromInternetBlock()
+{
+    if (InternetBlockPopup::instance) {
+        InternetBlockPopup::instance->Hide();
+    }
+    startRoutine(BackToMenuRoutine());
+}
+
+engine::Routine GamePlayController::BackToMenuRoutine()
+{
+    GameplayEndByPlayer();
+    if (TransitionManager::instance) {
+        TransitionManager::instance->FadeOut(2, 0.5f);
+    }
+    co_return;
+}
+
+ENGINE_COMPONENT(GamePlayController)

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticInstance.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/tasks/Task.h"
+#include "game/flow/GameFlowTypes.h"
+#include "game/monetization/IAdsManager.h"
+#include "game/monetization/IAdsRVDisplayer.h"
+
+namespace engine {
+class Object;
+class TimelineDirector;
+} // namespace engine
+
+// The controller of one level scene (and of the game-over scene): it starts
+// a run on the first level entered from the menu, holds the level's
+// gameplay state, handles the enemy's catch and the lives, ends the run in
+// game over and prepares the level for leaving. Each level derives its own
+// controller, overriding the hooks and calling the base first.
+class GamePlayController : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<GamePlayController>& type);
+    // The last controller that woke, also after its scene has closed while
+    // it still lives.
+    static engine::StaticInstance<GamePlayController> instance;
+
+    void awake() override;
+    void onDestroy() override;
+    void onApplicationPause(bool paused) override;
+
+    GameplayState gameplayState() const { return _gameplayState; }
+    void setGameplayState(GameplayState state) { _gameplayState = state; }
+
+    // Hooks
+    virtual void OnInitializeGameplay();
+    virtual void OnStartTutorial() {}
+    virtual void OnFinishTutorial() {}
+    virtual void OnFinishSceneTutorial() {}
+    virtual void SkipIntro();
+    virtual void OnPauseGameplay();
+    virtual void OnContinueGameplay();
+    virtual void OnFinalizeGameplay();
+    virtual void OnCompletePuzlesOnStart() {}
+    virtual void OnCloseGameplayScene();
+    virtual void OnStartGetAttacked();
+    virtual engine::Routine OnGetCatched();
+    virtual void OnGetCatchedCustom();
+    virtual void OnArrivingToNewLocation() {}
+    virtual void GameplayEndByPlayer();
+
+    // Run operations
+    void UpdateFog(bool forCutScene, float start, float end);
+    void OnStartGame();
+    engine::Task<void> OnDieAdRoutine();
+    void OnGameOver();
+    void OnClickPauseButton();
+    void OnBackToMenuFromPause();
+    void OnBackToMenuFromInternetBlock();
+    engine::Routine BackToMenuRoutine();
+
+    GameScene scene = GameScene::BARRIO;
+    std::string playlistName = "Game";
+    bool logEnabled = false;
+    engine::Ref<engine::Object> aStarPath;
+    engine::Ref<engine::TimelineDirector> enterAnimation;
+    engine::Ref<engine::TimelineDirector> leaveAnimation;
+    float leaveSceneFadeTime = 2.0f;
+    engine::Ref<engine::Object> van_gameplay;
+    engine::Ref<engine::TimelineDirector> currentAnimation;
+    bool skipIntro = false;
+    std::shared_ptr<IAdsRVDisplayer> adsRVDisplayer;
+    std::shared_ptr<IAdsManager> adsManager;
+
+    // The fog as the level last set it (the renderer reads the scene's own
+    // settings; these are what the controller asked for).
+    struct FogSettings {
+        bool enabled = false;
+        float start = 0.0f;
+        float end = 0.0f;
+        float farClipPlane = 300.0f;
+    };
+    const FogSettings& fog() const { return fog_; }
+
+private:
+    GameplayState _gameplayState = GameplayState::Starting;
+    FogSettings fog_;
+};

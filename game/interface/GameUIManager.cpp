@@ -1,0 +1,71 @@
+#include "game/interface/GameUIManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
+engine::StaticInstance<GameUIManager> GameUIManager::instance;
+
+void GameUIManager::describe(engine::TypeBuilder<GameUIManager>&) {}
+
+void GameUIManager::awake()
+{
+    instance.claim(*this);
+    if (!object().transform().parent()) {
+        world().keepAcrossLoads(object());
+    }
+}
+
+void GameUIManager::onDestroy()
+{
+    instance.release(*this);
+}
+
+void GameUIManager::Initialize()
+{
+    calls.push_back("Initialize");
+}
+
+void GameUIManager::OnUpdateInterface()
+{
+    calls.push_back("OnUpdateInterface");
+}
+
+void GameUIManager::UpdateJoystickSize()
+{
+    calls.push_back("UpdateJoystickSize");
+}
+
+void GameUIManager::HideGameUI()
+{
+    calls.push_back("HideGameUI");
+}
+
+void GameUIManager::ShowGameUI()
+{
+    calls.push_back("ShowGameUI");
+}
+
+void GameUIManager::HideSkipButton()
+{
+    calls.push_back("HideSkipButton");
+}
+
+void GameUIManager::OnSkipIntro()
+{
+    engine::Log::info("On Skip intro, hide button", object().name());
+    HideSkipButton();
+}
+
+void GameUIManager::OnGameplaySceneClosed()
+{
+    calls.push_back("OnGameplaySceneClosed");
+}
+
+void GameUIManager::OnGamePlayEndByPlayer()
+{
+    calls.push_back("OnGamePlayEndByPlayer");
+}
+
+ENGINE_COMPONENT(GameUIManager)

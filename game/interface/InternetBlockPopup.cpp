@@ -1,0 +1,57 @@
+#include "game/interface/InternetBlockPopup.h"
+
+#include "engine/audio/AudioManager.h"
+#include "engine/base/Numbers.h"
+#include "engine/core/Runtime.h"
+
+engine::StaticInstance<InternetBlockPopup> InternetBlockPopup::instance;
+
+void InternetBlockPopup::describe(engine::TypeBuilder<InternetBlockPopup>& type)
+{
+    type.method("Hide", &InternetBlockPopup::Hide);
+}
+
+void InternetBlockPopup::awake()
+{
+    instance.claim(*this);
+}
+
+void InternetBlockPopup::onDestroy()
+{
+    instance.release(*this);
+    if (hidden_) {
+        hidden_->trySetResult();
+    }
+}
+
+engine::Task<void> InternetBlockPopup::Show(bool fromGameplay, bool canBeDismissed, bool isBlocker)
+{
+    calls.push_back("Show " + std::string(engine::boolText(fromGameplay)) + " " +
+                    std::string(engine::boolText(canBeDismissed)) + " " +
+                    std::string(engine::boolText(isBlocker)));
+    if (!hidden_ || hidden_->isCompleted()) {
+        hidden_.emplace();
+    }
+    showing_ = true;
+    engine::Runtime& runtime = *engine::Runtime::current();
+    runtime.time().setTimeScale(0.0);
+    runtime.service<engine::AudioManager>().pauseAll();
+    return hidden_->task();
+}
+
+void InternetBlockPopup::Hide()
+{
+    calls.push_back("Hide");
+    if (!showing_) {
+        return;
+    }
+    showing_ = false;
+    engine::Runtime& runtime = *engine::Runtime::current();
+    runtime.time().setTimeScale(1.0);
+    runtime.service<engine::AudioManager>().resumeAll();
+    if (hidden_) {
+        hidden_->trySetResult();
+    }
+}
+
+ENGINE_COMPONENT(InternetBlockPopup)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/StaticInstance.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/tasks/Task.h"
+#include "game/monetization/IAdsIVDisplayer.h"
+#include "game/monetization/IAdsManager.h"
+
+// The game's advert manager, one component for the whole run. It shows an
+// interstitial only when adverts are not removed and the displayer has one;
+// the ghost-mode adverts and the connection following are recorded only
+// until the advert network is wired in.
+class AdsManager : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<AdsManager>& type);
+    static engine::StaticInstance<AdsManager> instance;
+
+    void awake() override;
+    void onDestroy() override;
+
+    // True at once when adverts are removed; else the displayer's answer
+    // when it can display the placement, else false.
+    engine::Task<bool> ShowAd_IV(std::string placementName);
+    void OnStartGhostMode();
+    void OnStopGhostModeAds();
+    void StartConnectionChecker();
+    void StopConnectionChecker();
+
+    // What it was asked, in order ("ShowAd_IV LOSE_LIFE", "OnStopGhostModeAds"...).
+    std::vector<std::string> calls;
+    bool ghostModeRunning = false;
+    bool followingConnection = false;
+
+    std::shared_ptr<IAdsManager> adsManager;
+    std::shared_ptr<IAdsIVDisplayer> adsIVDisplayer;
+};

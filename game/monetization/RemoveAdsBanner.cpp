@@ -1,0 +1,5 @@
+#include "game/monetization/RemoveAdsBanner.h"
+
+void RemoveAdsBanner::describe(engine::TypeBuilder<RemoveAdsBanner>&) {}
+
+ENGINE_COMPONENT(RemoveAdsBanner)

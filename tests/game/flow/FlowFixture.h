@@ -1,0 +1,57 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
+#include "game/flow/GameFlowTypes.h"
+
+namespace flowtest {
+
+// A fresh runtime over tests/fixtures/flow (the ten scenes of the game, the
+// logo without a video) with a data folder of its own, stepped in frames of
+// 1/20 s, which the flow's delays divide exactly.
+class FlowTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 0.05;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::Runtime& runtime();
+    engine::World& world() { return runtime().world(); }
+    // Ends this run and begins another over the same data folder, as the
+    // next process would.
+    void restart();
+    void start(int sceneIndex = 0);
+    void frames(int count);
+    void seconds(double duration);
+    // Steps until `done` holds (at most `limit` seconds); false if it never did.
+    bool stepUntil(const std::function<bool()>& done, double limit = 60.0);
+    double now() { return runtime().time().unscaledTime(); }
+    int activeScene() { return world().activeScene().index; }
+    bool settled();
+
+    // The road: from the logo to the menu with its overlay gone.
+    void toMenu();
+    // Play in the menu, into the first level with its overlay gone.
+    void startRun(GameMode mode);
+    // A journey to another level, the first cutscene taken as played.
+    void travelTo(int buildIndex);
+    // The enemy's catch, and the scene change it leads to.
+    void catchPlayer();
+    // One frame in which the HUD button `key` is tapped.
+    void tap(const std::string& key);
+
+    engine::LogCapture log_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+} // namespace flowtest

@@ -1,0 +1,300 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/core/Object.h"
+#include "engine/di/Container.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/crosspromo/ICampaignManager.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameOverWindowController.h"
+#include "game/flow/GamePlayController.h"
+#include "game/flow/GameplayPauseController.h"
+#include "game/flow/TransitionManager.h"
+#include "game/interface/GameUIManager.h"
+#include "game/interface/HintsWindowController.h"
+#include "game/monetization/AdsManager.h"
+#include "game/monetization/RemoveAdsPopup.h"
+#include "tests/game/flow/FlowFixture.h"
+#include "tests/game/flow/TestDoubles.h"
+
+namespace flowtest {
+namespace {
+
+using GameplayTest = FlowTest;
+
+int countOf(const std::vector<std::string>& calls, const std::string& call)
+{
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+TEST_F(GameplayTest, StartingARunResetsItAndInitialisesTheFirstLevel)
+{
+    toMenu();
+    GameManager& manager = *GameManager::instance;
+    manager.usedLifesAmount = 5;
+    manager.gameover = true;
+    manager.cutScenes.at(0).completed = true;
+    startRun(GameMode::EXTREME);
+
+    EXPECT_EQ(manager.usedLifesAmount, 0);
+    EXPECT_FALSE(manager.gameover);
+    EXPECT_TRUE(manager.gameStarted);
+    EXPECT_FALSE(manager.cutScenes.at(0).completed);
+    EXPECT_EQ(manager.totalLifeAmount, 1);
+    EXPECT_EQ(manager.CurrentScene(), GameScene::BARRIO);
+    EXPECT_EQ(countOf(GameUIManager::instance->calls, "Initialize"), 1);
+    EXPECT_EQ(countOf(AdsManager::instance->calls, "OnStopGhostModeAds"), 1);
+    EXPECT_GE(countOf(AdsManager::instance->calls, "ShowAd_IV STARTUP"), 1);
+    EXPECT_TRUE(log_.contains("OnInitializeGameplay"));
+    EXPECT_TRUE(log_.contains("Start Simple Fade In"));
+    // The extreme fog: 6 to 9 units with a 15-unit far plane in play.
+    const GamePlayController::FogSettings& fog = GamePlayController::instance->fog();
+    EXPECT_TRUE(fog.enabled);
+    EXPECT_FLOAT_EQ(fog.start, 6.0f);
+    EXPECT_FLOAT_EQ(fog.end, 9.0f);
+    EXPECT_FLOAT_EQ(fog.farClipPlane, 15.0f);
+}
+
+TEST_F(GameplayTest, GhostRunsStartTheGhostModeAdverts)
+{
+    toMenu();
+    startRun(GameMode::GHOST);
+    EXPECT_EQ(countOf(AdsManager::instance->calls, "OnStartGhostMode"), 1);
+    EXPECT_EQ(GameManager::instance->totalLifeAmount, 3);
+    EXPECT_FALSE(GamePlayController::instance->fog().enabled);
+}
+
+struct LivesCase {
+    const char* name;
+    GameMode mode;
+    int catchesSurvived;
+};
+
+class LivesTest : public FlowTest, public ::testing::WithParamInterface<LivesCase> {};
+
+TEST_P(LivesTest, EachCountedCatchUsesALifeUntilTheRunEndsInGameOver)
+{
+    const LivesCase& c = GetParam();
+    toMenu();
+    startRun(c.mode);
+    travelTo(4);
+    GameManager& manager = *GameManager::instance;
+    TransitionManager& transition = *TransitionManager::instance;
+
+    for (int caught = 1; caught <= c.catchesSurvived; ++caught) {
+        SCOPED_TRACE("catch " + std::to_string(caught));
+        GamePlayController::instance->startRoutine("OnGetCatched");
+        ASSERT_TRUE(stepUntil([&] { return transition.loading; }, 1.0));
+        EXPECT_EQ(GamePlayController::instance->gameplayState(), GameplayState::Catched);
+        EXPECT_EQ(manager.usedLifesAmount, caught);
+        EXPECT_EQ(transition.gameplayMessage->text(), "You have been caught!");
+        EXPECT_EQ(transition.lifesText->text(), std::to_string(manager.totalLifeAmount - caught));
+        EXPECT_TRUE(transition.lifesLeftMessage->object().activeSelf());
+        ASSERT_TRUE(stepUntil([this] { return settled(); }));
+        EXPECT_EQ(activeScene(), 4) << "the base controller sends the player back to the hut";
+        EXPECT_FALSE(manager.playerCatched) << "cleared once the level is initialised again";
+    }
+    EXPECT_EQ(manager.currentLifes(), 0);
+
+    GamePlayController::instance->startRoutine("OnGetCatched");
+    ASSERT_TRUE(stepUntil([&] { return transition.loading; }, 1.0));
+    EXPECT_EQ(GamePlayController::instance->gameplayState(), GameplayState::GameOver);
+    EXPECT_TRUE(manager.gameover);
+    EXPECT_EQ(transition.gameplayMessage->text(), "You have been caught too many times!");
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 8; }));
+    EXPECT_FALSE(transition.lifesLeftMessage->object().activeSelf()) << "no lives count once the run is over";
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+    // Every scene left while caught asks for the lose-life interstitial.
+    EXPECT_EQ(countOf(AdsManager::instance->calls, "ShowAd_IV LOSE_LIFE"), c.catchesSurvived + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LivesTest,
+    ::testing::Values(LivesCase{"Normal", GameMode::NORMAL, 3}, LivesCase{"Hard", GameMode::HARD, 3},
+                      LivesCase{"Ghost", GameMode::GHOST, 3}, LivesCase{"Extreme", GameMode::EXTREME, 1}),
+    [](const ::testing::TestParamInfo<LivesCase>& param) { return std::string(param.param.name); });
+
+TEST_F(GameplayTest, ACatchInTheFirstLevelUsesNoLife)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    GamePlayController::instance->startRoutine("OnGetCatched");
+    ASSERT_TRUE(stepUntil([] { return TransitionManager::instance->loading; }, 1.0));
+    EXPECT_TRUE(GameManager::instance->playerCatched);
+    EXPECT_EQ(GameManager::instance->usedLifesAmount, 0);
+    EXPECT_EQ(GamePlayController::instance->gameplayState(), GameplayState::Catched);
+    EXPECT_EQ(TransitionManager::instance->lifesText->text(), "3");
+}
+
+TEST_F(GameplayTest, AJourneyShowsTheDestinationsName)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    for (BetweenCutScene& cutScene : GameManager::instance->cutScenes) {
+        cutScene.completed = true;
+    }
+    GameManager::instance->OnChangeGameplayScene(4, 1.0f);
+    EXPECT_EQ(TransitionManager::instance->gameplayMessage->text(), "Heading to Hut");
+    EXPECT_FALSE(TransitionManager::instance->lifesLeftMessage->object().activeSelf());
+}
+
+TEST_F(GameplayTest, AnArrivalShowsTheLivesLeftWhileTheOverlayFadesAway)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    for (BetweenCutScene& cutScene : GameManager::instance->cutScenes) {
+        cutScene.completed = true;
+    }
+    GameManager::instance->OnChangeGameplayScene(4, 1.0f);
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 4; }));
+    TransitionManager& transition = *TransitionManager::instance;
+    EXPECT_TRUE(transition.lifesLeftMessage->object().activeSelf());
+    EXPECT_FLOAT_EQ(transition.lifesLeftMessage->alpha(), 1.0f);
+    EXPECT_EQ(transition.lifesText->text(), "3");
+    seconds(2.1);
+    EXPECT_NEAR(transition.lifesLeftMessage->alpha(), 0.0f, 0.01f);
+    // The message fades over 2 s after 1 s: part-way.
+    EXPECT_GT(transition.gameplayMessage->alpha(), 0.05f);
+    EXPECT_LT(transition.gameplayMessage->alpha(), 0.95f);
+    ASSERT_TRUE(stepUntil([this] { return settled(); }, 1.0));
+    EXPECT_FALSE(transition.lifesLeftMessage->object().activeSelf());
+    EXPECT_FALSE(transition.gameplayMessage->object().activeSelf());
+}
+
+TEST_F(GameplayTest, ASimpleFadeCoversTheScreenWithALoadingTextAndUncoversItWithoutALoad)
+{
+    toMenu();
+    TransitionManager& transition = *TransitionManager::instance;
+    transition.SimpleFadeOut(2.0f, "loading");
+    EXPECT_TRUE(transition.loading);
+    EXPECT_EQ(transition.loadingMessage->text(), "Loading");
+    EXPECT_FALSE(transition.gameplayMessage->object().activeSelf());
+    seconds(1.0);
+    EXPECT_GT(transition.fadeBackground->alpha(), 0.05f);
+    EXPECT_LT(transition.fadeBackground->alpha(), 0.95f);
+    seconds(1.1);
+    EXPECT_FLOAT_EQ(transition.fadeBackground->alpha(), 1.0f);
+    EXPECT_FALSE(transition.loadingMessage->object().activeSelf());
+    transition.SimpleFadeIn(1.0f);
+    ASSERT_TRUE(stepUntil([&] { return !transition.loading; }, 1.2));
+    EXPECT_FALSE(transition.mCanvas->enabled());
+    EXPECT_EQ(activeScene(), 2);
+}
+
+TEST_F(GameplayTest, TheFirstJourneyAwayFromTheFirstLevelGoesThroughTheCutsceneScene)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    GameManager::instance->OnChangeGameplayScene(6, 1.0f);
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 9; }, 3.0));
+    EXPECT_TRUE(log_.contains("Force load cutscenes scene"));
+    EXPECT_EQ(GameManager::instance->cutScenes.at(0).to, GameScene::CEMENTERIO);
+}
+
+TEST_F(GameplayTest, PausingStopsGameTimeAndAllAudioAndShowsTheLivesLeft)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    travelTo(4);
+    GameManager::instance->usedLifesAmount = 3;
+    engine::MusicPlayer& music = runtime().service<engine::AudioManager>().musicPlayer(0);
+    music.startPlaylist("Menu");
+
+    GamePlayController::instance->OnClickPauseButton();
+    GameplayPauseController& pause = *GameplayPauseController::instance;
+    EXPECT_TRUE(pause.paused);
+    EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 0.0);
+    EXPECT_TRUE(music.isPaused());
+    EXPECT_TRUE(pause.window->activeSelf());
+    EXPECT_EQ(pause.lifeAmountText->text(), "0");
+    const double gameTime = runtime().time().time();
+    seconds(2.0);
+    EXPECT_DOUBLE_EQ(runtime().time().time(), gameTime);
+
+    GamePlayController::instance->OnContinueGameplay();
+    EXPECT_FALSE(pause.paused);
+    EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 1.0);
+    EXPECT_FALSE(music.isPaused());
+    EXPECT_FALSE(pause.window->activeSelf());
+}
+
+TEST_F(GameplayTest, BackToTheMenuFromPauseForgetsTheRunsProgressAndTheNextRunStartsAfresh)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    travelTo(4);
+    catchPlayer();
+    ASSERT_EQ(GameManager::instance->usedLifesAmount, 1);
+
+    GamePlayController::instance->OnClickPauseButton();
+    GamePlayController::instance->OnBackToMenuFromPause();
+    EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 1.0);
+    EXPECT_EQ(countOf(GameUIManager::instance->calls, "OnGamePlayEndByPlayer"), 1);
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }));
+    seconds(0.5);
+    EXPECT_EQ(countOf(HintsWindowController::instance->calls, "ResetData"), 1);
+    const std::vector<std::string>& ads = AdsManager::instance->calls;
+    EXPECT_EQ(countOf(ads, "StopConnectionChecker"), 1);
+    EXPECT_EQ(countOf(ads, "ShowAd_IV BACK_TO_MENU"), 1);
+    EXPECT_TRUE(log_.contains("CROSSPROMO: no interstitial ready for BACK_TO_MENU"));
+    // The run's own numbers wait for the next run to reset them.
+    EXPECT_EQ(GameManager::instance->usedLifesAmount, 1);
+
+    startRun(GameMode::NORMAL);
+    EXPECT_EQ(GameManager::instance->usedLifesAmount, 0);
+    EXPECT_EQ(GameManager::instance->currentLifes(), 3);
+}
+
+TEST_F(GameplayTest, TheGameOverWindowReturnsToTheMenuAndClosesOnceTheScreenIsCovered)
+{
+    toMenu();
+    startRun(GameMode::EXTREME);
+    travelTo(4);
+    catchPlayer();
+    catchPlayer();
+    ASSERT_EQ(activeScene(), 8);
+    GameOverWindowController& window = *GameOverWindowController::instance;
+    window.ShowWindow();
+    EXPECT_TRUE(window.window->activeSelf());
+    window.OnBackToMenu();
+    seconds(1.9);
+    EXPECT_TRUE(window.window->activeSelf());
+    seconds(0.2);
+    EXPECT_FALSE(window.window->activeSelf());
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 2; }, 2.5));
+}
+
+TEST_F(GameplayTest, TheRemoveAdsOfferAfterACatchComesOnlyAtItsFrequency)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    travelTo(4);
+    RemoveAdsPopup::instance->acceptsPlacements = true;
+    GameManager::instance->dieDisplayedAdAmount = RemoveAdsPopup::RemoveAdsPopupOnDie_AdFrequency - 1;
+    catchPlayer();
+    EXPECT_EQ(countOf(RemoveAdsPopup::instance->calls, "ShowAndWaitToContinue 2"), 0);
+
+    GameManager::instance->dieDisplayedAdAmount = RemoveAdsPopup::RemoveAdsPopupOnDie_AdFrequency;
+    catchPlayer();
+    EXPECT_EQ(countOf(RemoveAdsPopup::instance->calls, "ShowAndWaitToContinue 2"), 1);
+    EXPECT_EQ(GameManager::instance->dieDisplayedAdAmount, 0);
+}
+
+TEST_F(GameplayTest, WithAdvertsRemovedTheLoseLifeRequestCountsAsShown)
+{
+    runtime().container().bind<IAdsManager>().toInstance(adsRemoved());
+    toMenu();
+    startRun(GameMode::NORMAL);
+    travelTo(4);
+    catchPlayer();
+    EXPECT_EQ(GameManager::instance->dieDisplayedAdAmount, 1);
+}
+
+} // namespace
+} // namespace flowtest

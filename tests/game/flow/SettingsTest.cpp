@@ -1,0 +1,227 @@
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Object.h"
+#include "engine/data/Preferences.h"
+#include "engine/localization/Localization.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/TransitionManager.h"
+#include "game/interface/CustomCheckboxBehaviour.h"
+#include "game/interface/GameUIManager.h"
+#include "game/monetization/RemoveAdsBanner.h"
+#include "tests/game/flow/FlowFixture.h"
+
+namespace flowtest {
+namespace {
+
+using SettingsTest = FlowTest;
+
+// Starts at the logo and steps until the game manager of the set-up scene is awake.
+void startToGameManager(engine::Runtime& runtime)
+{
+    ASSERT_TRUE(runtime.start(0));
+    for (int i = 0; i < 200 && !GameManager::instance; ++i) {
+        runtime.step(0.05);
+    }
+    ASSERT_TRUE(GameManager::instance);
+}
+
+TEST_F(SettingsTest, AFreshInstallStartsWithTheDefaults)
+{
+    startToGameManager(runtime());
+    const GameManager& manager = *GameManager::instance;
+    EXPECT_EQ(manager.selectedGameMode, GameMode::GHOST);
+    EXPECT_EQ(manager.selectedHintType, HintType::PUZLE);
+    EXPECT_TRUE(manager.tutorialEnabled);
+    EXPECT_TRUE(manager.bloodEnabled);
+    EXPECT_FALSE(manager.lightEffectsEnabled);
+    EXPECT_FALSE(manager.AdsRemoved);
+    EXPECT_TRUE(manager.subtitlesEnabled);
+    EXPECT_EQ(manager.selectedGraphics, 2);
+    EXPECT_FLOAT_EQ(manager.musicVolume, 0.5f);
+    EXPECT_FLOAT_EQ(manager.soundVolume, 0.5f);
+    EXPECT_FLOAT_EQ(manager.sensibility, 0.25f);
+    EXPECT_FLOAT_EQ(manager.interfaceTransparency, 0.0f);
+    EXPECT_FLOAT_EQ(manager.joystick_size, 0.75f);
+    EXPECT_FLOAT_EQ(runtime().service<engine::AudioManager>().playlistMasterVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(runtime().service<engine::AudioManager>().masterVolume(), 0.5f);
+    // The language the localization reports, unchanged, and not stored.
+    const std::string& current = runtime().service<engine::Localization>().currentLanguage();
+    EXPECT_EQ(GameManager::languageName(manager.selectedLanguage), current);
+    EXPECT_FALSE(runtime().preferences().hasKey("language"));
+}
+
+TEST_F(SettingsTest, LanguageNamesMapToTheirNumbersAndAnyOtherNameIsEnglish)
+{
+    startToGameManager(runtime());
+    GameManager& manager = *GameManager::instance;
+    const std::vector<std::pair<std::string, int>> cases{
+        {"English", 1}, {"Spanish", 2}, {"Russian", 3}, {"Portuguese", 4}, {"German", 5},
+        {"Chinese", 6}, {"French", 7},  {"Klingon", 1}, {"spanish", 1},    {"", 1}};
+    for (const auto& [name, number] : cases) {
+        manager.selectedLanguage = 4;
+        manager.SelectCurrentLanguageByName(name);
+        EXPECT_EQ(manager.selectedLanguage, number) << name;
+    }
+}
+
+TEST_F(SettingsTest, SettingsWrittenNowAreRestoredByTheNextProcess)
+{
+    startToGameManager(runtime());
+    GameManager* manager = GameManager::instance.get();
+    manager->OnChangeSelectedGameMode(GameMode::HARD);
+    manager->OnChangeSelectedHintType(HintType::ITEM);
+    manager->SetSettingsValue(CheckBoxType::TUTORIAL, 0);
+    manager->SetSettingsValue(CheckBoxType::BLOOD, 0);
+    manager->SetSettingsValue(CheckBoxType::LIGHT_EFFECTS, 1);
+    manager->SetSettingsValue(CheckBoxType::GRAPHICS_QUALITY, 0);
+    manager->SetSettingsValue(CheckBoxType::SUBTITLES, 0);
+    manager->SetSettingsValue(SliderType::MUSIC, 0.125f);
+    manager->SetSettingsValue(SliderType::SOUND, 0.875f);
+    manager->SetSettingsValue(SliderType::SENSIBILITY, 0.5f);
+    manager->SetSettingsValue(SliderType::INTERFACE, 0.25f);
+    manager->SetSettingsValue(SliderType::JOYSTICK, 1.5f);
+    EXPECT_EQ(runtime().preferences().getInt("selected_gamemode"), 2);
+    EXPECT_FLOAT_EQ(runtime().preferences().getFloat("sensibility2"), 0.5f);
+
+    restart();
+    startToGameManager(runtime());
+    manager = GameManager::instance.get();
+    EXPECT_EQ(manager->selectedGameMode, GameMode::HARD);
+    EXPECT_EQ(manager->selectedHintType, HintType::ITEM);
+    EXPECT_FALSE(manager->tutorialEnabled);
+    EXPECT_FALSE(manager->bloodEnabled);
+    EXPECT_TRUE(manager->lightEffectsEnabled);
+    EXPECT_EQ(manager->selectedGraphics, 0);
+    EXPECT_FALSE(manager->subtitlesEnabled);
+    EXPECT_FLOAT_EQ(manager->musicVolume, 0.125f);
+    EXPECT_FLOAT_EQ(runtime().service<engine::AudioManager>().playlistMasterVolume(), 0.125f);
+    EXPECT_FLOAT_EQ(manager->soundVolume, 0.875f);
+    EXPECT_FLOAT_EQ(runtime().service<engine::AudioManager>().masterVolume(), 0.875f);
+    EXPECT_FLOAT_EQ(manager->sensibility, 0.5f);
+    EXPECT_FLOAT_EQ(manager->interfaceTransparency, 0.25f);
+    EXPECT_FLOAT_EQ(manager->joystick_size, 1.5f);
+}
+
+TEST_F(SettingsTest, TheInterfaceIsToldOfTransparencyAndJoystickChanges)
+{
+    startToGameManager(runtime());
+    GameUIManager& hud = *GameUIManager::instance;
+    hud.calls.clear();
+    GameManager::instance->SetSettingsValue(SliderType::INTERFACE, 0.5f);
+    GameManager::instance->SetSettingsValue(SliderType::JOYSTICK, 1.0f);
+    EXPECT_EQ(hud.calls, (std::vector<std::string>{"OnUpdateInterface", "UpdateJoystickSize"}));
+}
+
+TEST_F(SettingsTest, AStoredLanguageIsAppliedAtStartWithoutReloadingAndAChosenOneReloadsTheMenu)
+{
+    runtime().preferences().setInt("language", 2);
+    toMenu();
+    EXPECT_EQ(runtime().service<engine::Localization>().currentLanguage(), "Spanish");
+    EXPECT_FALSE(log_.contains("Start Fade Out to Scene 2 with duration = 0.5"));
+
+    GameManager::instance->SetSettingsValue(CheckBoxType::LANGUAGE, 1);
+    EXPECT_EQ(runtime().preferences().getInt("language"), 1);
+    EXPECT_EQ(runtime().service<engine::Localization>().currentLanguage(), "English");
+    EXPECT_TRUE(log_.contains("Start Fade Out to Scene 2 with duration = 0.5"));
+    ASSERT_TRUE(stepUntil([this] { return TransitionManager::instance->previousScene == 2; }));
+    // A reload from the menu itself counts as a start-up arrival: the 8-second delay.
+    EXPECT_TRUE(log_.contains("Load scene 2 after 8s of delay"));
+}
+
+TEST_F(SettingsTest, RemovingAdvertsIsLoggedStoredAndRefreshesTheMenusCheckBoxAndBanner)
+{
+    toMenu();
+    engine::Ref<CustomCheckboxBehaviour> box = world().findObjectOfType<CustomCheckboxBehaviour>(true);
+    engine::Ref<RemoveAdsBanner> banner = world().findObjectOfType<RemoveAdsBanner>(true);
+    ASSERT_TRUE(box && banner);
+    const int refreshed = box->refreshCount;
+    GameManager::instance->SetSettingsValue(CheckBoxType::REMOVE_ADS, 1);
+    EXPECT_TRUE(log_.contains("Set Remove ads value to 1"));
+    EXPECT_EQ(runtime().preferences().getInt("removeads_enabled"), 1);
+    EXPECT_TRUE(GameManager::instance->AdsRemoved);
+    EXPECT_EQ(box->refreshCount, refreshed + 1);
+    // The banner follows the advert service, which still shows adverts.
+    EXPECT_TRUE(banner->object().activeSelf());
+}
+
+TEST_F(SettingsTest, UnknownSettingTypesAreIgnored)
+{
+    startToGameManager(runtime());
+    EXPECT_EQ(GameManager::instance->GetSettingsValue(static_cast<CheckBoxType>(99)), 0);
+    EXPECT_FLOAT_EQ(GameManager::instance->GetSettingsValue(static_cast<SliderType>(99)), 0.0f);
+    GameManager::instance->SetSettingsValue(static_cast<CheckBoxType>(99), 1);
+    EXPECT_FALSE(runtime().preferences().hasKey("99"));
+}
+
+TEST_F(SettingsTest, TheTutorialsEndIsStoredAndSwitchesTheTutorialOff)
+{
+    startToGameManager(runtime());
+    GameManager::instance->OnFinishTutorial();
+    EXPECT_EQ(runtime().preferences().getInt("tutorial_completed"), 1);
+    EXPECT_EQ(runtime().preferences().getInt("tutorial_enabled"), 0);
+    EXPECT_FALSE(GameManager::instance->tutorialEnabled);
+}
+
+TEST_F(SettingsTest, ScenesAreNumberedByBuildIndex)
+{
+    startToGameManager(runtime());
+    const GameManager& manager = *GameManager::instance;
+    for (int value = 0; value <= 7; ++value) {
+        EXPECT_EQ(manager.GetSceneID(static_cast<GameScene>(value)), value + 2);
+    }
+    EXPECT_EQ(manager.GetSceneID(static_cast<GameScene>(8)), -1);
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "No se ha encontrado la escena para cargar..."));
+    const std::vector<std::pair<int, GameScene>> scenes{{0, GameScene::BARRIO},    {2, GameScene::BARRIO},
+                                                        {3, GameScene::BARRIO},    {4, GameScene::CASETA},
+                                                        {8, GameScene::GAMEOVER1}, {9, GameScene::CUTSCENES},
+                                                        {10, GameScene::BARRIO},   {-1, GameScene::BARRIO}};
+    for (const auto& [id, scene] : scenes) {
+        EXPECT_EQ(manager.GetScene(id), scene) << id;
+    }
+    const std::vector<std::pair<int, SceneType>> types{{0, SceneType::CONFIG},   {1, SceneType::CONFIG},
+                                                       {2, SceneType::MENU},     {3, SceneType::GAMEPLAY},
+                                                       {7, SceneType::GAMEPLAY}, {8, SceneType::GAMEOVER},
+                                                       {9, SceneType::CUTSCENE}, {10, SceneType::CONFIG}};
+    for (const auto& [id, type] : types) {
+        EXPECT_EQ(TransitionManager::GetSceneType(id), type) << id;
+    }
+}
+
+TEST_F(SettingsTest, CurrentSceneIsTheMenuOutsideTheLevels)
+{
+    toMenu();
+    EXPECT_EQ(GameManager::instance->CurrentScene(), GameScene::MENU);
+    world().loadScene(9);
+    frames(2);
+    EXPECT_EQ(GameManager::instance->CurrentScene(), GameScene::MENU);
+    world().loadScene(5);
+    frames(2);
+    EXPECT_EQ(GameManager::instance->CurrentScene(), GameScene::BARRIONUEVO);
+}
+
+TEST_F(SettingsTest, TheFirstJourneyFromTheFirstLevelPlaysCutsceneZeroOncePerRun)
+{
+    startToGameManager(runtime());
+    GameManager& manager = *GameManager::instance;
+    struct Case {
+        int from;
+        int to;
+        int expected;
+    };
+    // Cutscene 0 not yet played.
+    for (const Case& c : std::vector<Case>{{3, 2, -1}, {4, 5, -1}, {5, 6, -1}, {3, 4, 0}}) {
+        EXPECT_EQ(manager.GetCutSceneBySomeCriteria(c.from, c.to), c.expected) << c.from << " -> " << c.to;
+    }
+    EXPECT_EQ(manager.cutScenes.at(0).to, GameScene::CASETA);
+    EXPECT_EQ(manager.GetCutSceneBySomeCriteria(3, 7), 0);
+    EXPECT_EQ(manager.cutScenes.at(0).to, GameScene::CINE);
+    // Once played, nothing; the cemetery cutscene needs its three items at hand.
+    manager.cutScenes.at(0).completed = true;
+    EXPECT_EQ(manager.GetCutSceneBySomeCriteria(3, 4), -1);
+    EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 6), -1);
+}
+
+} // namespace
+} // namespace flowtest
