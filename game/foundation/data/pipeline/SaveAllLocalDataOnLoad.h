@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/foundation/data/model/ILocalDataModuleManager.h"
+#include "game/foundation/data/pipeline/LocalDataConsequence.h"
+#include "game/foundation/data/serializer/ILocalDataSerializer.h"
+
+// After a load: builds every module's table of read values; when the save
+// cipher made a new key in this run, rewrites every module as it was loaded,
+// so the files are ciphered under the new key with the values they held.
+class SaveAllLocalDataOnLoad : public OnLoadLocalDataConsequence {
+public:
+    static void describe(engine::TypeBuilder<SaveAllLocalDataOnLoad>& type);
+
+    std::shared_ptr<ILocalDataModuleManager> moduleManager;
+    std::shared_ptr<ILocalDataSerializer> serializer;
+    std::shared_ptr<ILocalDataSaver> saver;
+
+protected:
+    void React() override;
+};

@@ -1,0 +1,165 @@
+#include "tests/game/foundation/data/DataTestSupport.h"
+
+#include <algorithm>
+#include <random>
+
+#include "engine/data/SecretStore.h"
+#include "engine/di/Installer.h"
+#include "engine/di/InstallerRegistry.h"
+#include "game/foundation/data/io/LocalDataReaderBinary.h"
+#include "game/foundation/data/io/LocalDataReaderPrefs.h"
+#include "game/foundation/data/io/LocalDataRemoverDummy.h"
+#include "game/foundation/data/io/LocalDataRemoverJSON.h"
+#include "game/foundation/data/io/LocalDataWriterBinary.h"
+#include "game/foundation/data/io/LocalDataWriterJson.h"
+#include "game/foundation/data/io/LocalDataWriterPrefs.h"
+#include "game/foundation/data/legacy/LegacyLocalDataReaderJSON.h"
+#include "game/foundation/data/model/LocalDataModule.h"
+#include "game/foundation/data/pipeline/DummyLocalDataInitializer.h"
+#include "game/foundation/data/pipeline/SingleModuleLocalDataEraser.h"
+#include "game/foundation/data/pipeline/SingleModuleLocalDataLoader.h"
+#include "game/foundation/data/pipeline/SingleModuleLocalDataMerger.h"
+#include "game/foundation/data/pipeline/SingleModuleLocalDataSaver.h"
+#include "game/foundation/data/serializer/LocalDataSerializer.h"
+
+namespace datatest {
+
+int RecordingLogger::count(const std::string& line) const
+{
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+}
+
+std::shared_ptr<RecordingLogger>& testLogger()
+{
+    static std::shared_ptr<RecordingLogger> logger = std::make_shared<RecordingLogger>();
+    return logger;
+}
+
+std::filesystem::path fixtures()
+{
+    return std::filesystem::path(GAME_TEST_FIXTURES) / "data";
+}
+
+namespace {
+
+// The local-data services from the fixture's templates, with the back-end
+// of one kind; every binding made when the context is built. The bindings
+// name the templates' concrete classes, which the template factory matches.
+template <class Reader, class Writer, class Remover>
+class LocalDataTestInstaller : public engine::Installer {
+public:
+    explicit LocalDataTestInstaller(std::string backEnd) : backEnd_(std::move(backEnd)) {}
+
+    void installBindings(engine::Container& container) override
+    {
+        container.bind<IBLogger>().toInstance(std::shared_ptr<IBLogger>(testLogger()));
+        const std::string remover = backEnd_ == "json" ? "remover-json" : "remover-dummy";
+        container.bind<ILocalDataIOReader>()
+            .template toTemplateComponent<Reader>("templates/reader-" + backEnd_ + ".json")
+            .eager();
+        container.bind<ILocalDataIOWriter>()
+            .template toTemplateComponent<Writer>("templates/writer-" + backEnd_ + ".json")
+            .eager();
+        container.bind<ILocalDataIORemover>()
+            .template toTemplateComponent<Remover>("templates/" + remover + ".json")
+            .eager();
+        container.bind<ILocalDataModuleManager>()
+            .toTemplateComponent<LocalDataModule>("templates/module.json")
+            .eager();
+        container.bind<ILocalDataSerializer>()
+            .toTemplateComponent<LocalDataSerializer>("templates/serializer.json")
+            .eager();
+        container.bind<ILocalDataInitializer>()
+            .toTemplateComponent<DummyLocalDataInitializer>("templates/initializer.json")
+            .eager();
+        container.bind<ILocalDataEraser>()
+            .toTemplateComponent<SingleModuleLocalDataEraser>("templates/eraser.json")
+            .eager();
+        container.bind<ILocalDataLoader>()
+            .toTemplateComponent<SingleModuleLocalDataLoader>("templates/loader.json")
+            .eager();
+        container.bind<ILocalDataSaver>()
+            .toTemplateComponent<SingleModuleLocalDataSaver>("templates/saver.json")
+            .eager();
+        container.bind<ILocalDataMerger>()
+            .toTemplateComponent<SingleModuleLocalDataMerger>("templates/merger.json")
+            .eager();
+    }
+
+private:
+    std::string backEnd_;
+};
+
+class JsonLocalDataTestInstaller
+    : public LocalDataTestInstaller<LegacyLocalDataReaderJSON, LocalDataWriterJson, LocalDataRemoverJSON> {
+public:
+    JsonLocalDataTestInstaller() : LocalDataTestInstaller("json") {}
+};
+class BinaryLocalDataTestInstaller
+    : public LocalDataTestInstaller<LocalDataReaderBinary, LocalDataWriterBinary, LocalDataRemoverDummy> {
+public:
+    BinaryLocalDataTestInstaller() : LocalDataTestInstaller("binary") {}
+};
+class PrefsLocalDataTestInstaller
+    : public LocalDataTestInstaller<LocalDataReaderPrefs, LocalDataWriterPrefs, LocalDataRemoverDummy> {
+public:
+    PrefsLocalDataTestInstaller() : LocalDataTestInstaller("prefs") {}
+};
+
+ENGINE_REGISTER_INSTALLER(JsonLocalDataTestInstaller);
+ENGINE_REGISTER_INSTALLER(BinaryLocalDataTestInstaller);
+ENGINE_REGISTER_INSTALLER(PrefsLocalDataTestInstaller);
+
+} // namespace
+
+void DataTest::SetUp()
+{
+    testLogger()->lines.clear();
+    std::random_device seed;
+    dataFolder_ = std::filesystem::temp_directory_path() / ("local-data-test-" + std::to_string(seed()));
+    std::filesystem::create_directories(dataFolder_);
+}
+
+void DataTest::TearDown()
+{
+    runtime_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+engine::Runtime& DataTest::launch(const std::string& backEnd)
+{
+    runtime_.reset();
+    engine::RuntimeOptions options;
+    options.contentFolder = fixtures();
+    options.dataFolder = dataFolder_;
+    options.contextFile = "context-" + backEnd + ".json";
+    runtime_ = std::make_unique<engine::Runtime>(options);
+    return *runtime_;
+}
+
+engine::Runtime& DataTest::startProcess(const std::string& backEnd, int scene)
+{
+    launch(backEnd);
+    if (!runtime_->start(scene)) {
+        throw std::runtime_error("the fixture scene did not load");
+    }
+    frames(1);
+    return *runtime_;
+}
+
+void DataTest::frames(int count, double delta)
+{
+    for (int i = 0; i < count; ++i) {
+        runtime_->step(delta);
+    }
+}
+
+std::string DataTest::keptKey() const
+{
+    return engine::SecretStore(dataFolder_ / engine::SecretStore::kFileName)
+        .get("TestSaveKeyName00000000000000000")
+        .value_or("");
+}
+
+} // namespace datatest
