@@ -10,6 +10,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Text.h"
+#include "game/cloud/AnalyticsManager.h"
 #include "game/crosspromo/NoCampaignManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TransitionManager.h"
@@ -101,7 +102,7 @@ engine::Routine FirstMenuController::arrive()
 
 void FirstMenuController::OnLoadGame()
 {
-    // The analytics event of this screen is sent once the analytics layer exists.
+    AnalyticsManager::LogEvent("Screen_Gameplay", {"VLQ"});
     engine::Runtime::current()->time().setTimeScale(1.0);
     if (GameManager::instance) {
         GameManager::instance->LoadGameScene();
