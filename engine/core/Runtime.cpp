@@ -34,27 +34,33 @@ Runtime::Runtime(RuntimeOptions options)
     stampRegistration_ = Log::setStampProvider([this] { return stamp(); });
     // Template bindings become survivors under one context root, so the
     // services they hold live for the whole run.
-    container_->setTemplateFactory([this](const std::string& templatePath, std::type_index componentType,
+    container_->setTemplateFactory([this](const std::string& templatePath,
+                                          const TemplateComponentMatch& match,
                                           const std::string& typeName) -> std::shared_ptr<void> {
-        Ref<Object> copy = world_->instantiate(templatePath);
-        if (!copy) {
-            throw std::runtime_error("template '" + templatePath + "' holds no object");
-        }
-        world_->keepAcrossLoads(*copy);
-        for (Object* object : [&] {
-                 std::vector<Object*> all;
-                 copy->visit([&all](Object& o) { all.push_back(&o); });
-                 return all;
-             }()) {
-            for (std::size_t i = 0; i < object->componentCount(); ++i) {
-                Component& component = object->componentAt(i);
-                if (std::type_index(typeid(component)) == componentType) {
-                    return std::shared_ptr<void>(std::shared_ptr<void>{}, &component);
-                }
-            }
-        }
-        throw std::runtime_error("template '" + templatePath + "' has no component " + typeName);
+        return templateComponent(templatePath, match, typeName);
     });
+}
+
+std::shared_ptr<void> Runtime::templateComponent(const std::string& templatePath,
+                                                 const TemplateComponentMatch& match,
+                                                 const std::string& typeName)
+{
+    Ref<Object> copy = world_->instantiate(templatePath);
+    if (!copy) {
+        throw std::runtime_error("template '" + templatePath + "' holds no object");
+    }
+    world_->keepAcrossLoads(*copy);
+    void* found = nullptr;
+    copy->visit([&](Object& object) {
+        for (std::size_t i = 0; i < object.componentCount() && !found; ++i) {
+            found = match.cast(object.componentAt(i));
+        }
+    });
+    if (!found) {
+        throw std::runtime_error("template '" + templatePath + "' has no component " + typeName);
+    }
+    // The scene owns the component; the container only points at it.
+    return std::shared_ptr<void>(std::shared_ptr<void>{}, found);
 }
 
 Runtime::~Runtime()

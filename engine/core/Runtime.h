@@ -14,6 +14,7 @@
 namespace engine {
 
 class Container;
+struct TemplateComponentMatch;
 class ContentLibrary;
 class IRandom;
 class InvokeScheduler;
@@ -88,6 +89,8 @@ private:
         std::function<void()> work;
     };
 
+    std::shared_ptr<void> templateComponent(const std::string& templatePath,
+                                            const TemplateComponentMatch& match, const std::string& typeName);
     void runHooks(FramePhase phase);
     void releaseServices();
     void runFixedSteps();

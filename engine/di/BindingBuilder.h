@@ -132,7 +132,10 @@ template <class Impl>
 BindingBuilder<Interfaces...>& BindingBuilder<Interfaces...>::toTemplateComponent(std::string templatePath)
 {
     setTarget<Impl>([templatePath = std::move(templatePath)](Container& container) {
-        return container.makeTemplateComponent(templatePath, typeid(Impl), typeName<Impl>());
+        // Any component that is an Impl, or implements it, will do.
+        const TemplateComponentMatch match{
+            typeid(Impl), [](Handled& candidate) -> void* { return dynamic_cast<Impl*>(&candidate); }};
+        return container.makeTemplateComponent(templatePath, match, typeName<Impl>());
     });
     return *this;
 }

@@ -192,7 +192,7 @@ void Container::make(std::size_t index, const std::string& requestedAs)
 }
 
 std::shared_ptr<void> Container::makeTemplateComponent(const std::string& templatePath,
-                                                       std::type_index componentType,
+                                                       const TemplateComponentMatch& match,
                                                        const std::string& componentName)
 {
     if (!templateFactory_) {
@@ -201,7 +201,7 @@ std::shared_ptr<void> Container::makeTemplateComponent(const std::string& templa
     }
     std::shared_ptr<void> component;
     try {
-        component = templateFactory_(templatePath, componentType, componentName);
+        component = templateFactory_(templatePath, match, componentName);
     } catch (const std::exception& error) {
         throw ContainerError("template '" + templatePath + "' for " + componentName +
                              " could not be instantiated: " + error.what());

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/Handled.h"
 #include "engine/base/Resolver.h"
 #include "engine/di/TypeName.h"
 
@@ -24,13 +25,21 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The component a template binding asks for: its class, and a cast that
+// gives the address of that class (or of an interface it implements) in a
+// candidate, or null when the candidate is none.
+struct TemplateComponentMatch {
+    std::type_index type;
+    std::function<void*(Handled&)> cast;
+};
+
 // Instantiates `templatePath` as a survivor under the context root, injects
-// all its components and returns the component of `componentType` (or the
-// first implementing it), addressed as that type. The scene owns the
-// component: the pointer returned must not own it. Null or a throw means the
-// template or its component is missing.
+// all its components and returns the first component the match accepts,
+// addressed as the match's type. The scene owns the component: the pointer
+// returned must not own it. Null or a throw means the template or its
+// component is missing.
 using TemplateComponentFactory = std::function<std::shared_ptr<void>(
-    const std::string& templatePath, std::type_index componentType, const std::string& typeName)>;
+    const std::string& templatePath, const TemplateComponentMatch& match, const std::string& typeName)>;
 
 template <class... Interfaces>
 class BindingBuilder;
@@ -128,7 +137,7 @@ private:
     std::shared_ptr<void> instanceOf(std::size_t index, std::type_index type, const std::string& typeName);
     void make(std::size_t index, const std::string& requestedAs);
     std::shared_ptr<void> makeTemplateComponent(const std::string& templatePath,
-                                                std::type_index componentType,
+                                                const TemplateComponentMatch& match,
                                                 const std::string& componentName);
     std::string describe(const Binding& binding) const;
     std::string chainSuffix() const;

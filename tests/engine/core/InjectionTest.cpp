@@ -100,6 +100,18 @@ TEST_F(InjectionTest, TemplateServicesSurviveSceneLoads)
     EXPECT_TRUE(service);
 }
 
+TEST_F(InjectionTest, ATemplateBindingMayNameAnInterfaceItsComponentImplements)
+{
+    runtime().container().bind<IClock>().toTemplateComponent<IClock>("templates/clock-service.json");
+    runtime().container().bind<ICounter>().to<Counter>();
+    start(3);
+    const std::shared_ptr<IClock> clock = runtime().container().resolve<IClock>();
+    ASSERT_TRUE(clock);
+    EXPECT_EQ(clock->now(), 42);
+    EXPECT_EQ(dynamic_cast<ClockComponent*>(clock.get()),
+              world().findObject("ClockService")->getComponent<ClockComponent>().get());
+}
+
 TEST_F(InjectionTest, AnUnboundRequiredServiceIsAnErrorNamingTheType)
 {
     start(3);

@@ -70,11 +70,11 @@ TEST(Container, OneInstanceServesEveryInterfaceOfItsBinding)
          }},
         {"template component",
          [](Container& c, const std::shared_ptr<int>& made, Service& sceneComponent) {
-             c.setTemplateFactory(
-                 [made, &sceneComponent](const std::string&, std::type_index, const std::string&) {
-                     ++*made;
-                     return notOwning(&sceneComponent);
-                 });
+             c.setTemplateFactory([made, &sceneComponent](const std::string&, const TemplateComponentMatch&,
+                                                          const std::string&) {
+                 ++*made;
+                 return notOwning(&sceneComponent);
+             });
              c.bind<IAudio, ISaves, Service>().toTemplateComponent<Service>("templates/Audio.json");
          }},
     };
@@ -368,11 +368,11 @@ TEST(Container, TemplateComponentComesFromTheHookOnce)
     std::vector<Call> calls;
     Service sceneComponent;
     Container container;
-    container.setTemplateFactory(
-        [&](const std::string& path, std::type_index type, const std::string& name) -> std::shared_ptr<void> {
-            calls.push_back({path, type, name});
-            return notOwning(&sceneComponent);
-        });
+    container.setTemplateFactory([&](const std::string& path, const TemplateComponentMatch& match,
+                                     const std::string& name) -> std::shared_ptr<void> {
+        calls.push_back({path, match.type, name});
+        return notOwning(&sceneComponent);
+    });
     container.bind<ISaves>().toTemplateComponent<Service>("templates/SaveSystem.json").eager();
     container.createEagerInstances();
 
@@ -393,12 +393,14 @@ TEST(Container, MissingTemplateIsAnErrorNamingPathAndType)
     };
     const std::vector<Case> cases = {
         {"hook throws",
-         [](const std::string&, std::type_index, const std::string&) -> std::shared_ptr<void> {
+         [](const std::string&, const TemplateComponentMatch&, const std::string&) -> std::shared_ptr<void> {
              throw std::runtime_error("no such file");
          },
          "could not be instantiated: no such file"},
         {"hook gives null",
-         [](const std::string&, std::type_index, const std::string&) { return std::shared_ptr<void>(); },
+         [](const std::string&, const TemplateComponentMatch&, const std::string&) {
+             return std::shared_ptr<void>();
+         },
          "has no component"},
         {"no hook", nullptr, "no template factory"},
     };
