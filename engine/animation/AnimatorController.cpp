@@ -3,32 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/MethodArgumentJson.h"
 #include "engine/data/Json.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-MethodArgument readArgument(const Json& value)
-{
-    if (value.is_null()) {
-        return {};
-    }
-    if (value.is_boolean()) {
-        return value.get<bool>();
-    }
-    if (value.is_number_integer()) {
-        return value.get<int>();
-    }
-    if (value.is_number()) {
-        return value.get<float>();
-    }
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    throw std::runtime_error("an event argument is a bool, number or text");
-}
 
 ParameterKind readKind(const std::string& kind)
 {
@@ -93,7 +74,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::fi
             const Json events = entry.value("events", Json::array());
             for (const Json& event : events) {
                 state.events.push_back({event.at("time").get<double>(), event.at("method").get<std::string>(),
-                                        readArgument(event.value("argument", Json()))});
+                                        methodArgumentFromJson(event.value("argument", Json()))});
             }
             if (!(state.length > 0.0)) {
                 throw std::runtime_error("state '" + state.name + "' needs a length above 0");

@@ -2,32 +2,13 @@
 
 #include <stdexcept>
 
+#include "engine/core/MethodArgumentJson.h"
 #include "engine/data/Json.h"
 
 namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-MethodArgument readArgument(const Json& value)
-{
-    if (value.is_null()) {
-        return {};
-    }
-    if (value.is_boolean()) {
-        return value.get<bool>();
-    }
-    if (value.is_number_integer()) {
-        return value.get<int>();
-    }
-    if (value.is_number()) {
-        return value.get<float>();
-    }
-    if (value.is_string()) {
-        return value.get<std::string>();
-    }
-    throw std::runtime_error("a signal argument is a bool, number or text");
-}
 
 TimelineTrack readTrack(const Json& entry)
 {
@@ -43,7 +24,7 @@ TimelineTrack readTrack(const Json& entry)
         track.kind = TimelineTrack::Kind::Signal;
         for (const Json& marker : entry.at("markers")) {
             track.markers.push_back({marker.at("time").get<double>(), marker.at("method").get<std::string>(),
-                                     readArgument(marker.value("argument", Json()))});
+                                     methodArgumentFromJson(marker.value("argument", Json()))});
         }
     } else {
         throw std::runtime_error("unknown track kind \"" + kind + "\"");
