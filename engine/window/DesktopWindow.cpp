@@ -1,0 +1,235 @@
+#include "engine/window/DesktopWindow.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <epoxy/gl.h>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/base/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/window/DesktopInput.h"
+#include "engine/window/MixerAudioOutput.h"
+#include "engine/window/SceneRenderer.h"
+#include "engine/window/UiRenderer.h"
+
+namespace engine {
+
+struct DesktopWindow::Impl {
+    explicit Impl(Runtime& owner) : runtime(owner) {}
+    ~Impl();
+
+    void pollEvents();
+    void drawFrame();
+    Vector2 pixelAt(int x, int y) const;
+
+    Runtime& runtime;
+    bool sdlStarted = false;
+    bool ttfStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    int width = 0;
+    int height = 0;
+    std::optional<SceneRenderer> scene;
+    std::optional<UiRenderer> ui;
+    std::optional<DesktopInput> input;
+    std::shared_ptr<MixerAudioOutput> audio;
+    bool pointerDown = false;
+    Log::Registration platformHook;
+    Log::Registration renderHook;
+};
+
+DesktopWindow::Impl::~Impl()
+{
+    platformHook = {};
+    renderHook = {};
+    if (audio) {
+        runtime.service<AudioManager>().setOutput(std::make_shared<NullAudioOutput>());
+        audio->close();
+    }
+    if (context) {
+        SDL_GL_MakeCurrent(window, context);
+    }
+    ui.reset();
+    scene.reset();
+    if (context) {
+        SDL_GL_DeleteContext(context);
+    }
+    if (window) {
+        SDL_DestroyWindow(window);
+    }
+    if (ttfStarted) {
+        TTF_Quit();
+    }
+    if (sdlStarted) {
+        SDL_Quit();
+    }
+}
+
+std::unique_ptr<DesktopWindow> DesktopWindow::open(Runtime& runtime, const WindowOptions& options,
+                                                   std::string& reason)
+{
+    auto impl = std::make_unique<Impl>(runtime);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        reason = std::string("SDL cannot start its video: ") + SDL_GetError();
+        SDL_Quit();
+        return nullptr;
+    }
+    impl->sdlStarted = true;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    impl->window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        reason = std::string("the window cannot be made: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->context = SDL_GL_CreateContext(impl->window);
+    if (!impl->context) {
+        reason = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        return nullptr;
+    }
+    // The frame loop paces itself; waiting for the display too would halve
+    // the rate on a slow renderer.
+    SDL_GL_SetSwapInterval(0);
+    if (TTF_Init() != 0) {
+        reason = std::string("SDL_ttf cannot start: ") + TTF_GetError();
+        return nullptr;
+    }
+    impl->ttfStarted = true;
+    try {
+        impl->scene.emplace();
+        impl->ui.emplace(UiRenderer::findInterfaceFont());
+        std::string source = options.keyBindings.string();
+        impl->input.emplace(KeyBindings::load(options.keyBindings), source);
+    } catch (const std::exception& error) {
+        reason = error.what();
+        return nullptr;
+    }
+    SDL_GL_GetDrawableSize(impl->window, &impl->width, &impl->height);
+    runtime.service<UiSystem>().screen().setSize(impl->width, impl->height);
+
+    impl->audio = std::make_shared<MixerAudioOutput>(runtime.options().contentFolder);
+    runtime.service<AudioManager>().setOutput(impl->audio);
+
+    Impl& self = *impl;
+    impl->platformHook = runtime.addPhaseHook(FramePhase::Platform, [&self] { self.pollEvents(); });
+    impl->renderHook = runtime.addPhaseHook(FramePhase::Render, [&self] {
+        self.drawFrame();
+        SDL_GL_SwapWindow(self.window);
+    });
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
+}
+
+DesktopWindow::DesktopWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+DesktopWindow::~DesktopWindow() = default;
+
+Picture DesktopWindow::capture()
+{
+    impl_->drawFrame();
+    Picture picture;
+    picture.width = impl_->width;
+    picture.height = impl_->height;
+    const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
+    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(picture.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    picture.rgba.resize(bottomUp.size());
+    for (int y = 0; y < picture.height; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * (picture.height - 1 - y)), row,
+                    picture.rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
+    }
+    // What is on screen is opaque, whatever alpha the blending left behind.
+    for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
+        picture.rgba[i] = 255;
+    }
+    SDL_GL_SwapWindow(impl_->window);
+    return picture;
+}
+
+void DesktopWindow::saveScreenshot(const std::filesystem::path& file)
+{
+    PngFile::write(file, capture());
+}
+
+void DesktopWindow::Impl::pollEvents()
+{
+    UiSystem& interface = runtime.service<UiSystem>();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+        case SDL_QUIT:
+            runtime.quit(0);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                runtime.setApplicationPaused(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+                runtime.setApplicationPaused(false);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input->releaseAll();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                pointerDown = true;
+                interface.pointerDown(pixelAt(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && pointerDown) {
+                pointerDown = false;
+                interface.pointerUp(pixelAt(event.button.x, event.button.y));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (pointerDown) {
+                interface.pointerMove(pixelAt(event.motion.x, event.motion.y));
+            }
+            input->handle(event);
+            break;
+        default:
+            input->handle(event);
+            break;
+        }
+    }
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    interface.screen().setSize(width, height);
+    runtime.service<PlayerInput>().add(input->takeFrame());
+    // The camera the player looks through is also the ear 3D sounds fade by.
+    const Ref<Camera> camera = runtime.service<RenderSystem>().activeCamera();
+    runtime.service<AudioManager>().setListener(camera ? Ref<Object>(camera->object()) : Ref<Object>());
+}
+
+void DesktopWindow::Impl::drawFrame()
+{
+    scene->draw(runtime.service<RenderSystem>(), width, height);
+    ui->draw(runtime.service<UiSystem>(), width, height);
+}
+
+Vector2 DesktopWindow::Impl::pixelAt(int x, int y) const
+{
+    // Window points to drawable pixels (they differ on high-density
+    // screens), from the bottom-left as the interface counts.
+    int pointsWide = 1;
+    int pointsHigh = 1;
+    SDL_GetWindowSize(window, &pointsWide, &pointsHigh);
+    const float scaleX = static_cast<float>(width) / static_cast<float>(std::max(pointsWide, 1));
+    const float scaleY = static_cast<float>(height) / static_cast<float>(std::max(pointsHigh, 1));
+    return {(static_cast<float>(x) + 0.5f) * scaleX,
+            static_cast<float>(height) - (static_cast<float>(y) + 0.5f) * scaleY};
+}
+
+} // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/window/KeyBindings.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void fail(const std::filesystem::path& file, const std::string& key, const std::string& problem)
+{
+    throw std::runtime_error(file.string() + ": \"" + key + "\" " + problem);
+}
+
+std::vector<std::string> keyList(const Json& value, const std::filesystem::path& file, const std::string& key)
+{
+    if (!value.is_array()) {
+        fail(file, key, "is not a list of key names");
+    }
+    std::vector<std::string> keys;
+    for (const Json& name : value) {
+        if (!name.is_string() || name.get<std::string>().empty()) {
+            fail(file, key, "holds something that is not a key name");
+        }
+        keys.push_back(name.get<std::string>());
+    }
+    return keys;
+}
+
+} // namespace
+
+KeyBindings KeyBindings::load(const std::filesystem::path& file)
+{
+    KeyBindings bindings;
+    std::ifstream in(file);
+    if (!in) {
+        return bindings;
+    }
+    Json document;
+    try {
+        document = Json::parse(in);
+    } catch (const Json::parse_error& error) {
+        throw std::runtime_error(file.string() + ": not valid JSON: " + error.what());
+    }
+    if (!document.is_object()) {
+        throw std::runtime_error(file.string() + ": the key map is not an object");
+    }
+    for (const auto& [section, value] : document.items()) {
+        if (section == "joystick") {
+            if (!value.is_object()) {
+                fail(file, section, "is not an object of directions");
+            }
+            for (const auto& [direction, keys] : value.items()) {
+                const std::string where = section + "." + direction;
+                if (direction == "up") {
+                    bindings.up = keyList(keys, file, where);
+                } else if (direction == "down") {
+                    bindings.down = keyList(keys, file, where);
+                } else if (direction == "left") {
+                    bindings.left = keyList(keys, file, where);
+                } else if (direction == "right") {
+                    bindings.right = keyList(keys, file, where);
+                } else {
+                    fail(file, where, "is not a direction (up, down, left, right)");
+                }
+            }
+        } else if (section == "lookPerPixel") {
+            if (!value.is_number() || value.get<float>() < 0.0f) {
+                fail(file, section, "is not a number of 0 or more");
+            }
+            bindings.lookPerPixel = value.get<float>();
+        } else if (section == "buttons") {
+            if (!value.is_object()) {
+                fail(file, section, "is not an object of key names to button keys");
+            }
+            for (const auto& [key, button] : value.items()) {
+                if (!button.is_string() || button.get<std::string>().empty()) {
+                    fail(file, section + "." + key, "is not a button key");
+                }
+                bindings.buttons[key] = button.get<std::string>();
+            }
+        } else {
+            fail(file, section, "is unknown (joystick, lookPerPixel, buttons)");
+        }
+    }
+    return bindings;
+}
+
+} // namespace engine

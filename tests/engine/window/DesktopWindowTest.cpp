@@ -1,0 +1,140 @@
+// The window itself, on a real display: these tests skip where there is
+// none (ctest runs them once more under a virtual X display when the
+// machine has xvfb-run).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <SDL2/SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/window/DesktopWindow.h"
+
+namespace {
+
+class DesktopWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) {
+            GTEST_SKIP() << "no display";
+        }
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        std::random_device seed;
+        dataFolder_ = std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(seed()));
+        std::filesystem::create_directories(dataFolder_);
+        const std::filesystem::path content = std::filesystem::path(GAME_TEST_FIXTURES) / "window";
+        engine::RuntimeOptions options;
+        options.contentFolder = content;
+        options.dataFolder = dataFolder_;
+        runtime_ = std::make_unique<engine::Runtime>(options);
+        // As the game does: each frame's input starts empty.
+        inputReset_ = runtime_->addPhaseHook(
+            engine::FramePhase::Platform, [this] { runtime_->service<engine::PlayerInput>().publish({}); });
+        engine::WindowOptions windowOptions;
+        windowOptions.keyBindings = content / "input.json";
+        std::string reason;
+        window_ = engine::DesktopWindow::open(*runtime_, windowOptions, reason);
+        ASSERT_TRUE(window_) << reason;
+        ASSERT_TRUE(runtime_->start(2));
+        runtime_->step(1.0 / 60.0);
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        inputReset_ = {};
+        runtime_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder_, ignored);
+    }
+
+    void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    void click(int x, int y)
+    {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            event.button.x = x;
+            event.button.y = y;
+            push(event);
+        }
+    }
+
+    engine::LogCapture log_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    engine::Log::Registration inputReset_;
+    std::unique_ptr<engine::DesktopWindow> window_;
+};
+
+TEST_F(DesktopWindowTest, AClickOnTheWindowClicksTheButtonUnderIt)
+{
+    engine::Ref<engine::Object> play = runtime_->world().findObject("Play button");
+    ASSERT_TRUE(play);
+    int clicks = 0;
+    play->getComponent<engine::Button>()->onClick.addListener([&clicks] { ++clicks; });
+
+    // Window points count from the top; the button's centre is 20% up from
+    // the bottom of the 720-point window.
+    click(640, 720 - 144);
+    runtime_->step(1.0 / 60.0);
+    EXPECT_EQ(clicks, 1);
+
+    click(40, 40); // the sky: no button there
+    runtime_->step(1.0 / 60.0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(runtime_->service<engine::UiSystem>().screen().width(), 1280);
+}
+
+TEST_F(DesktopWindowTest, KeysReachThePlayerInputOfTheFrame)
+{
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_e;
+    key.key.keysym.scancode = SDL_SCANCODE_E;
+    push(key);
+    key.key.keysym.sym = SDLK_w;
+    key.key.keysym.scancode = SDL_SCANCODE_W;
+    push(key);
+    runtime_->step(1.0 / 60.0);
+    const engine::InputState& frame = runtime_->service<engine::PlayerInput>().state();
+    EXPECT_EQ(frame.taps, (std::vector<std::string>{"interact_clickbutton"}));
+    EXPECT_EQ(frame.joystick, (glm::vec2{0.0f, 1.0f}));
+
+    runtime_->step(1.0 / 60.0);
+    EXPECT_TRUE(runtime_->service<engine::PlayerInput>().state().taps.empty());
+    EXPECT_EQ(runtime_->service<engine::PlayerInput>().state().joystick, (glm::vec2{0.0f, 1.0f}));
+}
+
+TEST_F(DesktopWindowTest, ClosingTheWindowQuitsAndTheCaptureIsTheWholeFrame)
+{
+    const engine::Picture picture = window_->capture();
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 720);
+    // The top-left corner shows the camera's clear colour (0.05, 0.05, 0.08).
+    EXPECT_NEAR(picture.at(5, 5)[0], 13, 2);
+    EXPECT_NEAR(picture.at(5, 5)[2], 20, 2);
+
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    push(close);
+    runtime_->step(1.0 / 60.0);
+    EXPECT_TRUE(runtime_->hasQuit());
+}
+
+} // namespace

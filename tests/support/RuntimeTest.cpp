@@ -1,0 +1,61 @@
+#include "tests/support/RuntimeTest.h"
+
+#include <random>
+#include <stdexcept>
+
+namespace enginetest {
+
+RuntimeTest::RuntimeTest(std::string fixture) : fixture_(std::move(fixture))
+{
+    std::random_device seed;
+    dataFolder_ = std::filesystem::temp_directory_path() /
+                  (fixture_ + "-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
+    std::filesystem::create_directories(dataFolder_);
+}
+
+RuntimeTest::~RuntimeTest()
+{
+    runtime_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+std::filesystem::path RuntimeTest::contentFolder() const
+{
+    return std::filesystem::path(GAME_TEST_FIXTURES) / fixture_;
+}
+
+engine::Runtime& RuntimeTest::runtime()
+{
+    if (!runtime_) {
+        engine::RuntimeOptions options;
+        options.contentFolder = contentFolder();
+        options.dataFolder = dataFolder_;
+        runtime_ = std::make_unique<engine::Runtime>(options);
+    }
+    return *runtime_;
+}
+
+void RuntimeTest::start(int sceneIndex)
+{
+    ASSERT_TRUE(runtime().start(sceneIndex))
+        << "scene " << sceneIndex << " of " << fixture_ << " did not load";
+}
+
+void RuntimeTest::frames(int count, double delta)
+{
+    for (int i = 0; i < count; ++i) {
+        runtime().step(delta);
+    }
+}
+
+engine::Object& RuntimeTest::object(const std::string& name)
+{
+    engine::Ref<engine::Object> found = world().findObject(name, true);
+    if (!found) {
+        throw std::runtime_error("no object named " + name + " in the loaded scenes");
+    }
+    return *found;
+}
+
+} // namespace enginetest

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
+
+namespace enginetest {
+
+// A test over a fresh runtime on one fixture content folder
+// (tests/fixtures/<fixture>), with a user data folder of its own that is
+// removed afterwards, stepped with binary-exact deltas.
+class RuntimeTest : public ::testing::Test {
+protected:
+    explicit RuntimeTest(std::string fixture);
+    ~RuntimeTest() override;
+
+    // Made on first use, so a test can bind services before start-up.
+    engine::Runtime& runtime();
+    engine::World& world() { return runtime().world(); }
+    void start(int sceneIndex = 0);
+    void frames(int count, double delta = 0.25);
+    // Steps frames until `done` holds, at most `limit`; the frames stepped.
+    template <class Done>
+    int framesUntil(Done done, int limit = 400, double delta = 0.25)
+    {
+        int stepped = 0;
+        while (!done() && stepped < limit) {
+            runtime().step(delta);
+            ++stepped;
+        }
+        return stepped;
+    }
+    // An object of the loaded scenes by name, inactive ones included.
+    engine::Object& object(const std::string& name);
+    // Ends the run before the test does, as quitting the game would.
+    void endRun() { runtime_.reset(); }
+    bool running() const { return runtime_ != nullptr; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    std::filesystem::path contentFolder() const;
+
+    engine::LogCapture log_;
+
+private:
+    std::string fixture_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+} // namespace enginetest
