@@ -8,6 +8,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace animatortest {
 
@@ -26,29 +27,16 @@ ENGINE_COMPONENT(Feet)
 
 namespace {
 
-class AnimatorTest : public ::testing::Test {
+class AnimatorTest : public enginetest::RuntimeTest {
 protected:
-    AnimatorTest()
+    AnimatorTest() : RuntimeTest("animation")
     {
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "animation";
-        options.dataFolder = std::filesystem::temp_directory_path() / "animator-test-data";
-        runtime_ = std::make_unique<engine::Runtime>(options);
-        engine::Ref<engine::Object> body = runtime_->world().createObject("Body");
+        engine::Ref<engine::Object> body = world().createObject("Body");
         feet_ = body->addComponent<Feet>();
         animator_ = body->addComponent<engine::Animator>();
-        animator_->setController(
-            engine::AnimatorController::load(options.contentFolder / "animators/walker.json"));
+        animator_->setController(engine::AnimatorController::load(contentFolder() / "animators/walker.json"));
     }
 
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            runtime_->step(0.25);
-        }
-    }
-
-    std::unique_ptr<engine::Runtime> runtime_;
     engine::Ref<Feet> feet_;
     engine::Ref<engine::Animator> animator_;
 };
@@ -66,7 +54,7 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAndStandStillAtScaleZero)
 {
     frames(8); // two passes of idle
     EXPECT_EQ(feet_->heard, (std::vector<std::string>{"step 1", "step 1"}));
-    runtime_->time().setTimeScale(0.0);
+    runtime().time().setTimeScale(0.0);
     frames(8);
     EXPECT_EQ(feet_->heard.size(), 2u);
 }

@@ -9,39 +9,25 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace {
 
 using engine::AudioManager;
 using engine::PlayingSound;
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public enginetest::RuntimeTest {
 protected:
-    AudioManagerTest()
-    {
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "audio";
-        options.dataFolder = std::filesystem::temp_directory_path() / "audio-test-data";
-        runtime_ = std::make_unique<engine::Runtime>(options);
-        audio().setOutput(output_);
-    }
+    AudioManagerTest() : RuntimeTest("audio") { audio().setOutput(output_); }
 
-    AudioManager& audio() { return runtime_->service<AudioManager>(); }
-    void frames(int count, double delta = 0.25)
-    {
-        for (int i = 0; i < count; ++i) {
-            runtime_->step(delta);
-        }
-    }
+    AudioManager& audio() { return runtime().service<AudioManager>(); }
 
-    engine::LogCapture log_;
     std::shared_ptr<engine::RecordingAudioOutput> output_ = std::make_shared<engine::RecordingAudioOutput>();
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 TEST_F(AudioManagerTest, ASoundPlaysForItsClipLengthInRealTimeWhateverTheTimeScale)
 {
-    runtime_->time().setTimeScale(0.0);
+    runtime().time().setTimeScale(0.0);
     const PlayingSound click = audio().play("click", 0.5f);
     EXPECT_TRUE(click->isPlaying()) << "a sound without delay starts inside the call";
     EXPECT_EQ(output_->events().front(), "start " + std::to_string(click->id()) + " sounds/click.wav");
@@ -56,10 +42,10 @@ TEST_F(AudioManagerTest, DelayedPlaysCountScaledTimeAndAPauseHoldsThem)
 {
     const PlayingSound late = audio().play("click", 1.0f, 0.5);
     EXPECT_FALSE(late->isPlaying());
-    runtime_->time().setTimeScale(0.0);
+    runtime().time().setTimeScale(0.0);
     frames(8);
     EXPECT_FALSE(late->isPlaying());
-    runtime_->time().setTimeScale(1.0);
+    runtime().time().setTimeScale(1.0);
     frames(2);
     EXPECT_TRUE(late->isPlaying());
 }
@@ -82,7 +68,7 @@ TEST_F(AudioManagerTest, ResumeAllResumesExactlyWhatPauseAllPaused)
 
 TEST_F(AudioManagerTest, ThreeDimensionalSoundsFadeLinearlyBetweenNearAndFar)
 {
-    engine::Ref<engine::Object> camera = runtime_->world().createObject("Camera");
+    engine::Ref<engine::Object> camera = runtime().world().createObject("Camera");
     audio().setListener(camera);
     const std::vector<std::pair<float, float>> cases = {
         {0.5f, 1.0f}, {6.0f, 0.5f}, {11.0f, 0.0f}, {20.0f, 0.0f}};
@@ -109,7 +95,7 @@ TEST_F(AudioManagerTest, FadesCountRealTime)
 {
     const PlayingSound drip = audio().play("drip");
     drip->fadeTo(0.0f, 1.0);
-    runtime_->time().setTimeScale(0.0);
+    runtime().time().setTimeScale(0.0);
     frames(2);
     EXPECT_FLOAT_EQ(drip->volume(), 0.5f);
     frames(2);

@@ -1,7 +1,6 @@
 #include "tests/engine/core/CoreFixture.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/core/TypeBuilder.h"
 
@@ -58,53 +57,6 @@ engine::Routine Recorder::Count()
 void EarlyRecorder::describe(engine::TypeBuilder<EarlyRecorder>& type)
 {
     type.base<Recorder>("Recorder");
-}
-
-void CoreTest::SetUp()
-{
-    Journal::clear();
-    std::random_device seed;
-    dataFolder_ = std::filesystem::temp_directory_path() / ("core-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(dataFolder_);
-}
-
-void CoreTest::TearDown()
-{
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
-}
-
-engine::Runtime& CoreTest::runtime()
-{
-    if (!runtime_) {
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "core";
-        options.dataFolder = dataFolder_;
-        runtime_ = std::make_unique<engine::Runtime>(options);
-    }
-    return *runtime_;
-}
-
-void CoreTest::start(int sceneIndex)
-{
-    ASSERT_TRUE(runtime().start(sceneIndex));
-}
-
-void CoreTest::frames(int count, double delta)
-{
-    for (int i = 0; i < count; ++i) {
-        runtime().step(delta);
-    }
-}
-
-engine::Object& CoreTest::object(const std::string& name)
-{
-    engine::Ref<engine::Object> found = world().findObject(name, true);
-    if (!found) {
-        throw std::runtime_error("no object " + name);
-    }
-    return *found;
 }
 
 ENGINE_COMPONENT(Recorder)

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace enginetest {
 
@@ -55,17 +56,11 @@ public:
     static void describe(engine::TypeBuilder<EarlyRecorder>& type);
 };
 
-// A fresh runtime over tests/fixtures/core with a data folder of its own.
-class CoreTest : public ::testing::Test {
+// A fresh runtime over tests/fixtures/core whose journal starts empty.
+class CoreTest : public RuntimeTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    CoreTest() : RuntimeTest("core") { Journal::clear(); }
 
-    engine::Runtime& runtime();
-    engine::World& world() { return runtime().world(); }
-    void start(int sceneIndex = 0);
-    void frames(int count, double delta = 0.25);
-    engine::Object& object(const std::string& name);
     template <class T>
     T& component(const std::string& objectName)
     {
@@ -73,10 +68,6 @@ protected:
         EXPECT_TRUE(found) << objectName << " has no such component";
         return *found;
     }
-
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 } // namespace enginetest

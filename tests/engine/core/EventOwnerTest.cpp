@@ -59,7 +59,7 @@ TEST_F(EventOwnerTest, AServiceIsMadeOncePerRuntimeAndReleasedWithIt)
     EXPECT_EQ(&first, &runtime().service<Counter>());
     EXPECT_EQ(first.runtime, &runtime());
     EXPECT_EQ(Counter::made, 1);
-    runtime_.reset();
+    endRun();
     EXPECT_EQ(Counter::released, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
 #include "engine/timeline/TimelineDirector.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace timelinetest {
 
@@ -28,29 +29,17 @@ namespace {
 
 using engine::TimelineDirector;
 
-class TimelineDirectorTest : public ::testing::Test {
+class TimelineDirectorTest : public enginetest::RuntimeTest {
 protected:
-    TimelineDirectorTest()
+    TimelineDirectorTest() : RuntimeTest("timeline")
     {
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "timeline";
-        options.dataFolder = std::filesystem::temp_directory_path() / "timeline-test-data";
-        runtime_ = std::make_unique<engine::Runtime>(options);
-        EXPECT_TRUE(runtime_->start(0));
-        director_ = runtime_->world().findObject("Director")->getComponent<TimelineDirector>();
-        door_ = runtime_->world().findObject("Door", true);
-        listener_ = runtime_->world().findObject("Subtitles")->getComponent<SubtitleListener>();
+        EXPECT_TRUE(runtime().start(0));
+        director_ = runtime().world().findObject("Director")->getComponent<TimelineDirector>();
+        door_ = runtime().world().findObject("Door", true);
+        listener_ = runtime().world().findObject("Subtitles")->getComponent<SubtitleListener>();
         director_->ended.subscribe([this] { ++ends_; });
     }
 
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            runtime_->step(0.25);
-        }
-    }
-
-    std::unique_ptr<engine::Runtime> runtime_;
     engine::Ref<TimelineDirector> director_;
     engine::Ref<engine::Object> door_;
     engine::Ref<SubtitleListener> listener_;
@@ -88,7 +77,7 @@ TEST_F(TimelineDirectorTest, SettingTheTimeFiresNoSkippedSignal)
 TEST_F(TimelineDirectorTest, ScaledDirectorsStandStillAtScaleZeroUnscaledOnesGoOn)
 {
     director_->play();
-    runtime_->time().setTimeScale(0.0);
+    runtime().time().setTimeScale(0.0);
     frames(4);
     EXPECT_DOUBLE_EQ(director_->time(), 0.0);
     director_->setUpdateMode(engine::DirectorUpdateMode::Unscaled);

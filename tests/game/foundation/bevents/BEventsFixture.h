@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace beventstest {
 
@@ -23,20 +24,9 @@ public:
 
 // A runtime over tests/fixtures/bevents, whose context binds the B-event
 // registry, with a data folder of its own; frames of exactly 0.25 s.
-class BEventsSceneTest : public ::testing::Test {
+class BEventsSceneTest : public enginetest::RuntimeTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    engine::Runtime& runtime();
-    engine::World& world() { return runtime().world(); }
-    void start(int sceneIndex = 0);
-    void frames(int count, double delta = 0.25);
-    engine::Object& object(const std::string& name);
-
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
+    BEventsSceneTest() : RuntimeTest("bevents") { Heard::lines().clear(); }
 };
 
 } // namespace beventstest

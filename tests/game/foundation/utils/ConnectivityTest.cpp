@@ -344,7 +344,7 @@ TEST_F(ConnectivityTest, TheLightCheckerReadsReachabilityInRealTime)
 TEST_F(ConnectivityTest, AnAuthoredReactionHearsTheInjectedCheckerUntilDestroyed)
 {
     // A fresh runtime whose container binds the checker before start.
-    runtime_.reset();
+    endRun();
     class FakeChecker : public IConnectivityChecker {
     public:
         engine::Event<bool>& OnConnectionStatusChanged() override { return changed; }

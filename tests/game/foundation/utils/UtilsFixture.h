@@ -10,37 +10,15 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace utilstest {
 
 // A fresh runtime over tests/fixtures/utils with a data folder of its own,
 // stepped with binary-exact deltas.
-class UtilsTest : public ::testing::Test {
+class UtilsTest : public enginetest::RuntimeTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    engine::Runtime& runtime();
-    engine::World& world() { return runtime().world(); }
-    void start(int sceneIndex = 0);
-    void frames(int count, double delta = 0.25);
-    // Steps frames of `delta` until `done` holds, at most `limit` frames;
-    // the number of frames stepped.
-    template <class Done>
-    int framesUntil(Done done, int limit = 400, double delta = 0.25)
-    {
-        int stepped = 0;
-        while (!done() && stepped < limit) {
-            runtime().step(delta);
-            ++stepped;
-        }
-        return stepped;
-    }
-    engine::Object& object(const std::string& name);
-
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
+    UtilsTest() : RuntimeTest("utils") {}
 };
 
 } // namespace utilstest
