@@ -174,18 +174,42 @@ void Runtime::setApplicationPaused(bool paused)
 Log::Registration Runtime::addPhaseHook(FramePhase phase, std::function<void()> work)
 {
     const std::uint64_t id = nextHookId_++;
-    hooks_.push_back({id, phase, std::move(work)});
-    return Log::Registration{
-        [this, id] { std::erase_if(hooks_, [id](const Hook& hook) { return hook.id == id; }); }};
+    hooks_[static_cast<std::size_t>(phase)].push_back({id, std::move(work)});
+    return Log::Registration{[this, phase, id] { removeHook(phase, id); }};
+}
+
+void Runtime::removeHook(FramePhase phase, std::uint64_t id)
+{
+    for (Hook& hook : hooks_[static_cast<std::size_t>(phase)]) {
+        if (hook.id == id) {
+            hook.removed = true;
+        }
+    }
+    if (runningHooks_ == 0) {
+        dropRemovedHooks();
+    }
+}
+
+void Runtime::dropRemovedHooks()
+{
+    for (auto& list : hooks_) {
+        std::erase_if(list, [](const Hook& hook) { return hook.removed; });
+    }
 }
 
 void Runtime::runHooks(FramePhase phase)
 {
-    const std::vector<Hook> snapshot = hooks_;
-    for (const Hook& hook : snapshot) {
-        if (hook.phase == phase) {
-            hook.work();
+    // Hooks added while the phase runs wait for its next run.
+    auto& list = hooks_[static_cast<std::size_t>(phase)];
+    const std::size_t count = list.size();
+    ++runningHooks_;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!list[i].removed) {
+            list[i].work();
         }
+    }
+    if (--runningHooks_ == 0) {
+        dropRemovedHooks();
     }
 }
 

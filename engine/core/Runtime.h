@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -85,13 +87,16 @@ public:
 private:
     struct Hook {
         std::uint64_t id = 0;
-        FramePhase phase = FramePhase::Platform;
         std::function<void()> work;
+        bool removed = false;
     };
+    static constexpr std::size_t kPhaseCount = 4;
 
     std::shared_ptr<void> templateComponent(const std::string& templatePath,
                                             const TemplateComponentMatch& match, const std::string& typeName);
     void runHooks(FramePhase phase);
+    void removeHook(FramePhase phase, std::uint64_t id);
+    void dropRemovedHooks();
     void releaseServices();
     void runFixedSteps();
     void finishQuit();
@@ -107,7 +112,11 @@ private:
     std::unique_ptr<InvokeScheduler> invokes_;
     std::unique_ptr<Container> container_;
     std::unique_ptr<World> world_;
-    std::vector<Hook> hooks_;
+    // One list per phase; a deque, so hooks added while a phase runs never
+    // move the one running. Removed hooks are only marked while any phase
+    // runs and dropped afterwards.
+    std::array<std::deque<Hook>, kPhaseCount> hooks_;
+    int runningHooks_ = 0;
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
     std::uint64_t nextHookId_ = 1;
     bool quitRequested_ = false;
