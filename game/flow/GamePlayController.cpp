@@ -9,6 +9,7 @@
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/TransitionManager.h"
 #include "game/interface/GameUIManager.h"
+#include "game/interface/HintsWindowController.h"
 #include "game/interface/InternetBlockPopup.h"
 #include "game/interface/MessagesManager.h"
 #include "game/interface/SelectMapWindowController.h"
@@ -17,6 +18,8 @@
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/world/player/PuzleItemBehaviour.h"
+#include "game/world/puzzles/PuzlesManager.h"
 
 engine::StaticInstance<GamePlayController> GamePlayController::instance;
 
@@ -190,6 +193,33 @@ void GamePlayController::GameplayEndByPlayer()
     OnFinalizeGameplay();
     if (MessagesManager::instance) {
         MessagesManager::instance->ForceHideMessage();
+    }
+}
+
+void GamePlayController::OnTakePuzleItem(PuzleItemBehaviour& item)
+{
+    if (HintsWindowController::instance) {
+        HintsWindowController::instance->OnTakePuzleItem(item.itemName);
+    }
+}
+
+void GamePlayController::OnDropPuzleItem(PuzleItemBehaviour& item)
+{
+    if (GameUIManager::instance) {
+        GameUIManager::instance->OnDropItem();
+    }
+    if (HintsWindowController::instance) {
+        HintsWindowController::instance->OnDropItem(item.itemName);
+    }
+}
+
+void GamePlayController::OnMakePuzleAction(PuzleName puzleName, bool /*completedNow*/)
+{
+    if (logEnabled) {
+        engine::Log::info("On make puzle action " + puzleNameText(puzleName), object().name());
+    }
+    if (PuzlesManager::instance) {
+        PuzlesManager::instance->OnCompletePuzle(puzleName);
     }
 }
 

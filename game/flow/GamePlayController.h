@@ -11,11 +11,13 @@
 #include "game/flow/GameFlowTypes.h"
 #include "game/monetization/IAdsManager.h"
 #include "game/monetization/IAdsRVDisplayer.h"
+#include "game/world/puzzles/PuzleTypes.h"
 
 namespace engine {
 class Object;
 class TimelineDirector;
 } // namespace engine
+class PuzleItemBehaviour;
 
 // The controller of one level scene (and of the game-over scene): it starts
 // a run on the first level entered from the menu, holds the level's
@@ -52,6 +54,11 @@ public:
     virtual void OnGetCatchedCustom();
     virtual void OnArrivingToNewLocation() {}
     virtual void GameplayEndByPlayer();
+
+    // Player and puzzle hooks: the items report what the player did.
+    virtual void OnTakePuzleItem(PuzleItemBehaviour& item);
+    virtual void OnDropPuzleItem(PuzleItemBehaviour& item);
+    virtual void OnMakePuzleAction(PuzleName puzleName, bool completedNow);
 
     // Run operations
     void UpdateFog(bool forCutScene, float start, float end);

@@ -68,4 +68,65 @@ void GameUIManager::OnGamePlayEndByPlayer()
     calls.push_back("OnGamePlayEndByPlayer");
 }
 
+void GameUIManager::SetInteractableText(const std::string& txt)
+{
+    interactableText = txt;
+    calls.push_back("SetInteractableText " + txt);
+}
+
+void GameUIManager::EnableInteractButton(const std::string& txt)
+{
+    interactButtonShown = true;
+    interactButtonText = txt;
+    calls.push_back("EnableInteractButton " + txt);
+}
+
+void GameUIManager::DisableInteractButton()
+{
+    interactButtonShown = false;
+    completeInteractButtonShown = false;
+    calls.push_back("DisableInteractButton");
+}
+
+void GameUIManager::SetInteractableSprite(const std::string& sprite)
+{
+    interactSprite = sprite;
+    calls.push_back("SetInteractableSprite " + sprite);
+}
+
+void GameUIManager::ShowCompleteInteractButton()
+{
+    completeInteractButtonShown = true;
+    calls.push_back("ShowCompleteInteractButton");
+}
+
+void GameUIManager::StopLoadingAction()
+{
+    loadingInteraction = false;
+    calls.push_back("StopLoadingAction");
+}
+
+void GameUIManager::OnTakeItem()
+{
+    dropButtonShown = true;
+    calls.push_back("OnTakeItem");
+}
+
+void GameUIManager::OnDropItem()
+{
+    dropButtonShown = false;
+    calls.push_back("OnDropItem");
+}
+
+void GameUIManager::OnDisableItemAfterUse()
+{
+    dropButtonShown = false;
+    calls.push_back("OnDisableItemAfterUse");
+}
+
+void GameUIManager::CheckMunicion()
+{
+    calls.push_back("CheckMunicion");
+}
+
 ENGINE_COMPONENT(GameUIManager)

@@ -27,7 +27,30 @@ public:
     void OnGameplaySceneClosed();
     void OnGamePlayEndByPlayer();
 
+    // The interaction button and its label
+    void SetInteractableText(const std::string& txt);
+    void EnableInteractButton(const std::string& txt);
+    void DisableInteractButton();
+    void SetInteractableSprite(const std::string& sprite);
+    void ShowCompleteInteractButton();
+    void StopLoadingAction();
+
+    // The carried item's buttons
+    void OnTakeItem();
+    void OnDropItem();
+    void OnDisableItemAfterUse();
+    void CheckMunicion();
+
     bool cutSceneEnabled = false;
+    // What the HUD shows: the interaction button (with its label and icon),
+    // the complete-with-advert button, the loading ring and the drop button.
+    bool interactButtonShown = false;
+    bool completeInteractButtonShown = false;
+    bool loadingInteraction = false;
+    bool dropButtonShown = false;
+    std::string interactableText;
+    std::string interactButtonText;
+    std::string interactSprite;
 
     std::vector<std::string> calls;
 };

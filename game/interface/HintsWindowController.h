@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/world/puzzles/PuzleTypes.h"
 
 // The hints window. Until the interface is built it only records what it was
 // asked, in order.
@@ -18,6 +19,15 @@ public:
     void onDestroy() override;
 
     void ResetData();
+    void OnTakePuzleItem(PuzleItemName item);
+    void OnDropItem(PuzleItemName item);
+    void OnEnterPuzleZone(PuzleName puzle);
+    void OnLeavePuzleZone(PuzleName puzle);
+    void OnCompletePuzle(PuzleName puzle);
+    void OnDisableRadar();
+
+    // The item the hint radar points at; NONE while it is off.
+    PuzleItemName usingRadarItem = PuzleItemName::NONE;
 
     std::vector<std::string> calls;
 };

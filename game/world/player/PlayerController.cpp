@@ -1,0 +1,482 @@
+#include "game/world/player/PlayerController.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/base/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlayController.h"
+#include "game/interface/GameUIManager.h"
+#include "game/world/player/CameraMoveAnimation.h"
+#include "game/world/player/InteractableItemsManager.h"
+#include "game/world/player/Joystick.h"
+#include "game/world/player/PlayerInteraction.h"
+#include "game/world/player/PuzleItemBehaviour.h"
+
+engine::StaticInstance<PlayerController> PlayerController::instance{engine::InstancePolicy::NewcomerReplaces};
+
+void PlayerController::describe(engine::TypeBuilder<PlayerController>& type)
+{
+    type.field("mainCam", &PlayerController::mainCam)
+        .field("childCam", &PlayerController::childCam)
+        .field("techo", &PlayerController::techo)
+        .field("eyes", &PlayerController::eyes)
+        .field("feetPosition", &PlayerController::feetPosition)
+        .field("carryingItemPosition", &PlayerController::carryingItemPosition)
+        .field("canMove", &PlayerController::canMove)
+        .field("mobileInput", &PlayerController::mobileInput)
+        .field("standup", &PlayerController::standup)
+        .field("movementSpeed", &PlayerController::movementSpeed)
+        .field("gravity_factor", &PlayerController::gravity_factor)
+        .field("height_standup", &PlayerController::height_standup)
+        .field("height_crawl", &PlayerController::height_crawl)
+        .field("height_eyes_standup", &PlayerController::height_eyes_standup)
+        .field("height_eyes_crawl", &PlayerController::height_eyes_crawl)
+        .field("height_feet_standup", &PlayerController::height_feet_standup)
+        .field("height_feet_crawl", &PlayerController::height_feet_crawl)
+        .field("velocityByJoystickVertical", &PlayerController::velocityByJoystickVertical)
+        .field("velocityByJoystickHorizontal", &PlayerController::velocityByJoystickHorizontal)
+        .field("forceByDistance", &PlayerController::forceByDistance)
+        .field("joystickMaxForce", &PlayerController::joystickMaxForce)
+        .field("pushItemsFactor", &PlayerController::pushItemsFactor)
+        .field("pushVuzFactor", &PlayerController::pushVuzFactor)
+        .method("InitializeOnStartGame", &PlayerController::InitializeOnStartGame)
+        .method("InitializeOnStartScene", &PlayerController::InitializeOnStartScene)
+        .method("OnFinalize", &PlayerController::OnFinalize)
+        .method("SwitchStandUp", &PlayerController::SwitchStandUp)
+        .method("UpdateStandUp", &PlayerController::UpdateStandUp)
+        .method("DropItem", &PlayerController::DropItem)
+        .method("OnUseCurrentItem", &PlayerController::OnUseCurrentItem)
+        .method("OnItemArriveToHand", &PlayerController::OnItemArriveToHand)
+        .method("PlayStepSoundBySurface", &PlayerController::PlayStepSoundBySurface)
+        .routine("ItemToHandRoutine", &PlayerController::ItemToHandRoutine);
+}
+
+namespace {
+
+void setLayerRecursively(engine::Object& root, int layer)
+{
+    root.setLayer(layer);
+    for (std::size_t i = 0; i < root.childCount(); ++i) {
+        setLayerRecursively(root.child(i), layer);
+    }
+}
+
+engine::Physics& physics()
+{
+    return engine::Runtime::current()->service<engine::Physics>();
+}
+
+float frameTime()
+{
+    return static_cast<float>(engine::Runtime::current()->time().delta());
+}
+
+// An authored curve maps the input; without one the input is taken as it is.
+float through(const engine::AnimationCurve& curve, float input)
+{
+    return curve.empty() ? input : curve.evaluate(input);
+}
+
+} // namespace
+
+void PlayerController::awake()
+{
+    instance.claim(*this);
+    if (!object().transform().parent()) {
+        world().keepAcrossLoads(object());
+    }
+    controller = getComponent<engine::CharacterController>();
+    if (controller) {
+        controller->colliderHit.subscribe([this](const engine::ControllerHit& hit) { OnControllerHit(hit); },
+                                          lifetime());
+    } else {
+        engine::Log::warning("the player has no character mover", object().name());
+    }
+    if (eyes) {
+        distanceBetweenEyesAndFeet = eyes->transform().position().y - transform().position().y;
+    }
+}
+
+void PlayerController::lateUpdate()
+{
+    PlayerMove();
+}
+
+void PlayerController::onDestroy()
+{
+    instance.release(*this);
+}
+
+// ------------------------------------------------------------ run and scene
+
+void PlayerController::InitializeOnStartGame()
+{
+    travellingWithItemName = PuzleItemName::NONE;
+    if (CameraMoveAnimation::instance) {
+        CameraMoveAnimation::instance->SetAnimationState(true);
+    }
+}
+
+void PlayerController::InitializeOnStartScene()
+{
+    if (engine::Ref<PlayerInteraction> interaction = getComponent<PlayerInteraction>()) {
+        PlayerInteraction::instance.claim(*interaction);
+    }
+    if (CameraMoveAnimation::instance) {
+        CameraMoveAnimation::instance->SetAnimationState(true);
+    }
+    if (controller) {
+        controller->setEnabled(true);
+    }
+    canMove = true;
+    isHidden = false;
+    carryingItem = false;
+    onLadder = false;
+    onCar = false;
+    if (travellingWithItemName != PuzleItemName::NONE) {
+        SetPuzleItemNameInHand(travellingWithItemName, false);
+        if (GameUIManager::instance) {
+            GameUIManager::instance->CheckMunicion();
+        }
+    }
+    travellingWithItemName = PuzleItemName::NONE;
+    UpdateStandUp(true);
+}
+
+void PlayerController::OnFinalize()
+{
+    canMove = false;
+    isHidden = false;
+    knowFollowedByEnemie = false;
+    object().setActive(false);
+    stopAllRoutines();
+    cancelInvoke();
+    if (carryingItem && currentItem) {
+        travellingWithItemName = currentItem->itemName;
+        if (PuzleItemData* record = currentItem->data()) {
+            record->travellingWithPlayer = true;
+        }
+        currentItem->object().setActive(false);
+        if (InteractableItemsManager::instance) {
+            currentItem->object().setParent(&InteractableItemsManager::instance->object());
+        } else {
+            engine::Log::warning("no items registry to keep the carried item", object().name());
+        }
+    }
+    carryingItem = false;
+}
+
+// ------------------------------------------------------------------ posture
+
+void PlayerController::SwitchStandUp()
+{
+    if (standup) {
+        UpdateStandUp(false);
+    } else if (CanStandup()) {
+        UpdateStandUp(true);
+    }
+}
+
+void PlayerController::UpdateStandUp(bool set)
+{
+    if (feetPosition) {
+        engine::Vector3 feet = feetPosition->transform().localPosition();
+        feet.y = set ? height_feet_standup : height_feet_crawl;
+        feetPosition->transform().setLocalPosition(feet);
+    }
+    if (eyes) {
+        engine::Vector3 eyesAt = eyes->transform().localPosition();
+        eyesAt.y = set ? height_eyes_standup : height_eyes_crawl;
+        eyes->transform().setLocalPosition(eyesAt);
+    }
+    if (controller) {
+        controller->setHeight(set ? height_standup : height_crawl);
+        controller->setStepOffset(set ? 0.35f : 0.25f);
+        controller->move(engine::Vector3{0.0f, set ? 0.5f : -0.5f, 0.0f});
+    }
+    standup = set;
+}
+
+bool PlayerController::CanStandup() const
+{
+    return !physics().raycast(transform().position(), engine::math::up, 1.0f, techo,
+                              engine::QueryTriggers::Ignore);
+}
+
+// ------------------------------------------------------------- carried item
+
+void PlayerController::TakeItem(PuzleItemBehaviour& item)
+{
+    DropItem();
+    carryingItem = true;
+    currentItem = engine::Ref<PuzleItemBehaviour>{item};
+    HoldInHand(item);
+    startRoutine("ItemToHandRoutine");
+    engine::Runtime::current()->service<engine::AudioManager>().play("grab_item", 1.0f);
+    if (GamePlayController::instance) {
+        GamePlayController::instance->OnTakePuzleItem(item);
+    }
+}
+
+engine::Routine PlayerController::ItemToHandRoutine()
+{
+    if (!currentItem || !carryingItemPosition) {
+        co_return;
+    }
+    engine::Transform& item = currentItem->transform();
+    const engine::Vector3 startPosition = item.position();
+    const engine::Quaternion startRotation = item.rotation();
+    float elapsed = 0.0f;
+    while (true) {
+        if (!currentItem || !carryingItemPosition) {
+            co_return;
+        }
+        const engine::Transform& hand = carryingItemPosition->transform();
+        const float t = std::clamp(elapsed / 0.25f, 0.0f, 1.0f);
+        const engine::Vector3 target = hand.transformPoint(currentItem->carryingPositionOffset);
+        const engine::Quaternion targetRotation =
+            hand.rotation() * engine::math::fromEuler(currentItem->carryingRotationOffset);
+        currentItem->transform().setPosition(glm::mix(startPosition, target, t));
+        currentItem->transform().setRotation(glm::slerp(startRotation, targetRotation, t));
+        if (t >= 1.0f) {
+            OnItemArriveToHand();
+            co_return;
+        }
+        co_await engine::wait::nextFrame();
+        elapsed += frameTime();
+    }
+}
+
+void PlayerController::OnItemArriveToHand()
+{
+    stopRoutine("ItemToHandRoutine");
+    if (!currentItem) {
+        return;
+    }
+    if (carryingItemPosition) {
+        currentItem->object().setParent(carryingItemPosition.get(), false);
+    }
+    currentItem->transform().setLocalPosition(currentItem->carryingPositionOffset);
+    currentItem->transform().setLocalEulerAngles(currentItem->carryingRotationOffset);
+    if (GameUIManager::instance) {
+        GameUIManager::instance->OnTakeItem();
+    }
+}
+
+void PlayerController::DropItem()
+{
+    if (!carryingItem || !currentItem) {
+        return;
+    }
+    PuzleItemBehaviour& item = *currentItem;
+    setLayerRecursively(item.object(), engine::LayerMask::nameToLayer("PuzleItem"));
+    item.object().setParent(nullptr);
+    if (engine::Ref<engine::Rigidbody> body = item.getComponent<engine::Rigidbody>()) {
+        body->setKinematic(false);
+        const PlayerInteraction* interaction = PlayerInteraction::instance.get();
+        const engine::Vector3 lastHit = interaction ? interaction->lastHitPosition : engine::Vector3{0.0f};
+        engine::Vector3 target;
+        float strength = 8.0f;
+        if (lastHit == engine::Vector3{0.0f}) {
+            const engine::Transform& look = mainCam ? mainCam->transform() : transform();
+            target = look.position() + look.forward() * 10.0f;
+        } else {
+            target = lastHit;
+            strength = forceByDistance.evaluate(glm::distance(item.transform().position(), target));
+        }
+        const engine::Vector3 towards = target - item.transform().position();
+        const float length = glm::length(towards);
+        if (length > 0.0f) {
+            body->addForce(towards / length * strength * item.forceMultiplier, engine::ForceMode::Impulse);
+        }
+    }
+    item.OnDropItem();
+    if (GamePlayController::instance) {
+        GamePlayController::instance->OnDropPuzleItem(item);
+    }
+    carryingItem = false;
+    currentItem = {};
+    stopRoutine("ItemToHandRoutine");
+}
+
+void PlayerController::OnUseCurrentItem()
+{
+    if (!currentItem) {
+        return;
+    }
+    PuzleItemBehaviour& item = *currentItem;
+    item.OnUse();
+    const PuzleItemData* record = item.data();
+    if (!record || !record->disableOnUse) {
+        return;
+    }
+    setLayerRecursively(item.object(), engine::LayerMask::nameToLayer("Interactable"));
+    item.object().setParent(nullptr);
+    if (engine::Ref<engine::Rigidbody> body = item.getComponent<engine::Rigidbody>()) {
+        body->setKinematic(false);
+    }
+    carryingItem = false;
+    currentItem = {};
+    stopRoutine("ItemToHandRoutine");
+    if (GameUIManager::instance) {
+        GameUIManager::instance->OnDisableItemAfterUse();
+    }
+}
+
+void PlayerController::SetPuzleItemNameInHand(PuzleItemName itemName, bool dropItem)
+{
+    if (carryingItem && dropItem) {
+        DropItem();
+    }
+    engine::Ref<PuzleItemBehaviour> item = InteractableItemsManager::instance
+                                               ? InteractableItemsManager::instance->GetPuzleItem(itemName)
+                                               : engine::Ref<PuzleItemBehaviour>{};
+    if (!item) {
+        engine::Log::warning("no item " + puzleItemNameText(itemName) + " to put in the hand",
+                             object().name());
+        return;
+    }
+    item->object().setActive(true);
+    HoldInHand(*item);
+    if (PuzleItemData* record = item->data()) {
+        record->travellingWithPlayer = false;
+        record->tempLocation.scene =
+            GameManager::instance ? GameManager::instance->CurrentScene() : GameScene::MENU;
+        record->tempLocation.position = item->transform().position();
+        record->tempLocation.rotation = item->transform().eulerAngles();
+    }
+    // The hand holds it as if taken, so it can be dropped and used.
+    currentItem = item;
+    carryingItem = true;
+    item->playerOwned = true;
+    OnItemArriveToHand();
+}
+
+void PlayerController::HoldInHand(PuzleItemBehaviour& item)
+{
+    if (engine::Ref<engine::Rigidbody> body = item.getComponent<engine::Rigidbody>()) {
+        body->setKinematic(true);
+    }
+    setLayerRecursively(item.object(), engine::LayerMask::nameToLayer("CarryingItem"));
+    engine::Ref<engine::Collider> collider = item.getComponent<engine::Collider>();
+    if (collider && controller) {
+        physics().ignoreCollision(*collider, *controller);
+    }
+}
+
+// -------------------------------------------------------------------- steps
+
+void PlayerController::PlayStepSoundBySurface(float speed)
+{
+    std::string sound;
+    if (lastSurfaceTag == "HardSurface") {
+        sound = "hardSurface_step";
+    } else if (lastSurfaceTag == "StonesFloor") {
+        sound = "stones_step";
+    } else if (lastSurfaceTag == "Grass") {
+        sound = "grass_step";
+    } else if (lastSurfaceTag == "Water") {
+        sound = "water_step";
+    } else {
+        return;
+    }
+    if (!standup) {
+        speed *= 0.5f;
+    }
+    const engine::Vector3 feet = feetPosition ? feetPosition->transform().position() : transform().position();
+    engine::Runtime::current()->service<engine::AudioManager>().play3D(sound, feet, speed);
+    // The enemy hears the step (feet, speed as reach, surface) once its
+    // hearing joins; a scene without an enemy hears nothing.
+}
+
+// ----------------------------------------------------------------- movement
+
+void PlayerController::PlayerMove()
+{
+    if (!canMove || !controller) {
+        return;
+    }
+    const float dt = frameTime();
+    movementSpeed = standup ? 4.0f : 1.5f;
+
+    float horizontal = 0.0f;
+    float vertical = 0.0f;
+    if (mobileInput && Joystick::instance && joystickMaxForce > 0.0f) {
+        const engine::Vector3 knob = Joystick::instance->knobOffset();
+        horizontal = knob.x / joystickMaxForce;
+        vertical = knob.y / joystickMaxForce;
+    } else {
+        const glm::vec2 stick = engine::Runtime::current()->service<engine::PlayerInput>().state().joystick;
+        horizontal = stick.x;
+        vertical = stick.y;
+    }
+    const float steering = through(velocityByJoystickHorizontal, horizontal);
+    const float accel = through(velocityByJoystickVertical, vertical);
+
+    if (onLadder) {
+        movementSpeed = 2.0f;
+        const engine::Vector3 lookForward = mainCam ? mainCam->transform().forward() : transform().forward();
+        engine::Vector3 direction = steering * transform().right() + accel * lookForward;
+        if (glm::dot(direction, direction) > 1.0f) {
+            direction = glm::normalize(direction);
+        }
+        controller->move(direction * 2.0f * dt);
+    } else if (onCar || onTirolina) {
+        // The kart drives itself; the zip line carries the player.
+    } else {
+        engine::Vector3 direction = accel * transform().forward() + steering * transform().right();
+        if (glm::dot(direction, direction) > 1.0f) {
+            direction = glm::normalize(direction);
+        }
+        engine::Vector3 velocity = direction * movementSpeed;
+        velocity.y = jumping ? direction.y * movementSpeed : -gravity_factor;
+        controller->move(velocity * dt);
+    }
+
+    if (!isHidden && !onCar && mainCam && eyes) {
+        engine::Transform& camera = mainCam->transform();
+        const engine::Vector3 eyesAt = eyes->transform().position();
+        if (onTirolina) {
+            camera.setPosition(eyesAt);
+        } else {
+            camera.setPosition(glm::mix(camera.position(), eyesAt, std::clamp(dt * 30.0f, 0.0f, 1.0f)));
+        }
+    }
+    if (CameraMoveAnimation::instance) {
+        CameraMoveAnimation::instance->SetSpeedForAnimator(accel);
+    }
+}
+
+void PlayerController::OnControllerHit(const engine::ControllerHit& hit)
+{
+    const float feetHeight = feetPosition ? feetPosition->transform().position().y : transform().position().y;
+    engine::Rigidbody* body = hit.rigidbody.get();
+    if (body && !body->isKinematic() && hit.point.y > feetHeight && hit.object) {
+        const std::string& tag = hit.object->tag();
+        if (tag == "Pushable") {
+            body->addForceAtPosition(transform().forward() * pushItemsFactor, hit.point,
+                                     engine::ForceMode::VelocityChange);
+        } else if (tag == "Vuz") {
+            body->addForceAtPosition(transform().forward() * pushVuzFactor, hit.point,
+                                     engine::ForceMode::VelocityChange);
+        }
+    }
+    if (hit.object) {
+        lastSurfaceTag = hit.object->tag();
+    }
+}
+
+ENGINE_COMPONENT(PlayerController)

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticInstance.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/tween/AnimationCurve.h"
+#include "game/world/puzzles/PuzleTypes.h"
+
+namespace engine {
+class CharacterController;
+struct ControllerHit;
+} // namespace engine
+class PuzleItemBehaviour;
+
+// The first-person player: walks through its capsule mover by joystick,
+// crouches and stands, climbs ladders, carries one puzzle item and throws it
+// toward where it looks, and plays its steps by floor surface. One player
+// lives for the whole run: authored in the first level, kept across loads,
+// and a newer one replaces an older one.
+class PlayerController : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<PlayerController>& type);
+    static engine::StaticInstance<PlayerController> instance;
+
+    void awake() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+    // Run and scene
+    void InitializeOnStartGame();
+    void InitializeOnStartScene();
+    void OnFinalize();
+
+    // Posture
+    void SwitchStandUp();
+    void UpdateStandUp(bool set);
+    bool CanStandup() const;
+
+    // The carried item
+    void TakeItem(PuzleItemBehaviour& item);
+    void DropItem();
+    void OnUseCurrentItem();
+    void SetPuzleItemNameInHand(PuzleItemName itemName, bool dropItem);
+    engine::Routine ItemToHandRoutine();
+    void OnItemArriveToHand();
+
+    // Steps, called by the walk animation with the current walk speed
+    void PlayStepSoundBySurface(float speed);
+
+    void PlayerMove();
+
+    engine::Ref<engine::Object> mainCam;
+    engine::Ref<engine::Object> childCam;
+    engine::Ref<engine::CharacterController> controller;
+    engine::LayerMask techo;
+    engine::Ref<engine::Object> eyes;
+    engine::Ref<engine::Object> feetPosition;
+    engine::Ref<engine::Object> carryingItemPosition;
+    engine::Ref<PuzleItemBehaviour> currentItem;
+    bool canMove = false;
+    bool mobileInput = true;
+    bool standup = true;
+    bool onLadder = false;
+    bool onCar = false;
+    bool onTirolina = false;
+    bool jumping = false;
+    bool isHidden = false;
+    bool carryingItem = false;
+    bool knowFollowedByEnemie = false;
+    float movementSpeed = 2.8f;
+    float gravity_factor = 9.8f;
+    std::string lastSurfaceTag;
+    float height_standup = 1.2f;
+    float height_crawl = 0.4f;
+    float height_eyes_standup = 1.1f;
+    float height_eyes_crawl = 0.5f;
+    float height_feet_standup = -0.6f;
+    float height_feet_crawl = -0.15f;
+    float distanceBetweenEyesAndFeet = 0.0f;
+    engine::AnimationCurve velocityByJoystickVertical;
+    engine::AnimationCurve velocityByJoystickHorizontal;
+    engine::AnimationCurve forceByDistance;
+    float joystickMaxForce = 100.0f;
+    PuzleItemName travellingWithItemName = PuzleItemName::NONE;
+    float pushItemsFactor = 0.1f;
+    float pushVuzFactor = 3.0f;
+
+private:
+    void OnControllerHit(const engine::ControllerHit& hit);
+    void HoldInHand(PuzleItemBehaviour& item);
+    void LeaveHand();
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticInstance.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "game/monetization/IAdsManager.h"
+#include "game/world/player/InteractableItem.h"
+
+// On the player: casts one ray from the camera each frame, keeps the usable
+// item in front of it as the current item and keeps the HUD's interaction
+// button in step with it.
+class PlayerInteraction : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<PlayerInteraction>& type);
+    // The player's interaction; set by OnStartGameplay and by the player at
+    // every scene start, not at wake.
+    static engine::StaticInstance<PlayerInteraction> instance;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    void OnStartGameplay();
+    // The per-frame steps
+    void CheckInteraction();
+    void UpdateInteraction();
+    void DebugInteraction();
+    // The HUD's loading ring has filled up for the current item's action.
+    void OnActionLoaded();
+
+    bool canInteract = false;
+    float interactionDistance = 1.5f;
+    float interactionCheckDistance = 10.0f;
+    engine::LayerMask interactionLayers;
+    engine::Ref<engine::Object> interactionOrigin;
+    bool debugInteraction = false;
+    std::string testInteractionLog;
+    engine::Vector3 lastHitPosition{0.0f};
+    bool hasInteraction = false;
+    engine::Ref<InteractableItem> currentInteractionItem;
+    engine::Ref<InteractableItem> lastInteractionItem;
+    std::optional<engine::RaycastHit> lastInteractionHit;
+    std::shared_ptr<IAdsManager> adsManager;
+};

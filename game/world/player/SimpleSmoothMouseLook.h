@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/StaticInstance.h"
+#include "engine/core/TypeBuilder.h"
+
+// The look camera: keeps a wanted yaw and pitch fed by drags (or the
+// frame's look input), turns the camera smoothly toward them after all
+// updates and turns the player's body to the same yaw. One look camera
+// lives for the run: kept across loads, a newer one replaces an older one.
+class SimpleSmoothMouseLook : public engine::Component {
+public:
+    static void describe(engine::TypeBuilder<SimpleSmoothMouseLook>& type);
+    static engine::StaticInstance<SimpleSmoothMouseLook> instance;
+
+    void awake() override;
+    void start() override;
+    void lateUpdate() override;
+    void onDestroy() override;
+
+    // Set-up
+    void Initialize();
+    void UpdateSensibility();
+    void StartCamera();
+
+    // Drags: by an amount, or to a pointer position since the last one
+    void DoOrbit(const engine::Vector2& data);
+    void DoOrbitTo(const engine::Vector2& pointerPosition);
+    void OnStartOrbit(const engine::Vector2& pointerPosition);
+    void OnFinishOrbit(const engine::Vector2& /*delta*/) {}
+    void OnLookAroundOnTutorial();
+
+    // Fixed views
+    void OnEndAnimationAction(const engine::Transform& point);
+    // An angle in 0..360 brought into -180..180.
+    static float CheckAngle(float value);
+
+    float sensivityValue = 0.25f;
+    engine::Ref<engine::Object> player;
+    engine::Ref<engine::Object> camTransform;
+    float desiredX = 0.0f;
+    float desiredY = 0.0f;
+    bool canLook = true;
+    bool invertY = false;
+    engine::Ref<engine::Object> mCam;
+    engine::Vector2 initialDragPosition{0.0f};
+    bool lookTutorialDone = false;
+};

@@ -1,0 +1,119 @@
+#include "game/world/puzzles/PuzlesManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/interface/HintsWindowController.h"
+
+engine::StaticInstance<PuzlesManager> PuzlesManager::instance;
+
+void PuzlesManager::describe(engine::TypeBuilder<PuzlesManager>& type)
+{
+    type.field("puzles", &PuzlesManager::puzles)
+        .field("playerNearPuzle", &PuzlesManager::playerNearPuzle)
+        .method("OnStartGame", &PuzlesManager::OnStartGame)
+        .method("ResetData", &PuzlesManager::ResetData);
+}
+
+void PuzlesManager::awake()
+{
+    instance.claim(*this);
+    if (!object().transform().parent()) {
+        world().keepAcrossLoads(object());
+    }
+}
+
+void PuzlesManager::onDestroy()
+{
+    instance.release(*this);
+}
+
+void PuzlesManager::OnStartGame()
+{
+    for (GamePuzle& puzle : puzles) {
+        puzle.Initialize();
+    }
+    playerNearPuzle = PuzleName::NONE;
+}
+
+void PuzlesManager::ResetData()
+{
+    for (GamePuzle& puzle : puzles) {
+        puzle.Initialize();
+    }
+}
+
+GamePuzle* PuzlesManager::GetPuzleData(PuzleName name)
+{
+    for (GamePuzle& puzle : puzles) {
+        if (puzle.puzleName == name) {
+            return &puzle;
+        }
+    }
+    return nullptr;
+}
+
+bool PuzlesManager::IsCompleted(PuzleName name) const
+{
+    for (const GamePuzle& puzle : puzles) {
+        if (puzle.puzleName == name) {
+            return puzle.completed;
+        }
+    }
+    return false;
+}
+
+void PuzlesManager::OnCompletePuzle(PuzleName pName)
+{
+    const GameScene scene = currentScene();
+    for (GamePuzle& puzle : puzles) {
+        if (puzle.scene == scene && puzle.puzleName == pName) {
+            puzle.OnComplete();
+            if (playerNearPuzle == pName && HintsWindowController::instance) {
+                HintsWindowController::instance->OnCompletePuzle(pName);
+            }
+            return;
+        }
+    }
+    engine::Log::warning("No se ha encontrado el puzle " + puzleNameText(pName) + " en la lista",
+                         object().name());
+}
+
+void PuzlesManager::OnEnterPuzleTrigger(PuzleName pName)
+{
+    const GamePuzle* puzle = GetPuzleData(pName);
+    if (!puzle || puzle->completed) {
+        return;
+    }
+    playerNearPuzle = pName;
+    if (HintsWindowController::instance) {
+        HintsWindowController::instance->OnEnterPuzleZone(pName);
+    }
+}
+
+void PuzlesManager::OnLeavePuzleTrigger(PuzleName pName)
+{
+    const GamePuzle* puzle = GetPuzleData(pName);
+    if (!puzle || puzle->completed) {
+        return;
+    }
+    playerNearPuzle = PuzleName::NONE;
+    if (HintsWindowController::instance) {
+        HintsWindowController::instance->OnLeavePuzleZone(PuzleName::NONE);
+    }
+}
+
+// The game manager's rule for the level being played (build indices 3 to 8
+// are the levels and the game-over scene), kept here so the registry needs
+// nothing of the flow module, which calls it.
+GameScene PuzlesManager::currentScene() const
+{
+    const int index = world().activeScene().index;
+    if (index >= 3 && index <= 8) {
+        return static_cast<GameScene>(index - 2);
+    }
+    return GameScene::MENU;
+}
+
+ENGINE_COMPONENT(PuzlesManager)
