@@ -1,5 +1,8 @@
 #include "game/foundation/bevents/infrastructure/SceneAchieveEvents.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/input/PlayerInput.h"
+
 #include <string>
 
 #include "game/foundation/bevents/infrastructure/RequireBEventProvider.h"
@@ -7,6 +10,11 @@
 void SceneAchieveEvents::describe(engine::TypeBuilder<SceneAchieveEvents>& type)
 {
     type.inject(&SceneAchieveEvents::BEventsProvider);
+}
+
+void SceneAchieveEvents::update()
+{
+    OnInput(engine::Runtime::current()->service<engine::PlayerInput>().state());
 }
 
 void SceneAchieveEvents::OnInput(const engine::InputState& frame)

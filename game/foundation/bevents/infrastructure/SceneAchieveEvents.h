@@ -18,6 +18,9 @@ class SceneAchieveEvents final : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<SceneAchieveEvents>& type);
 
+    // Reads the player's input of each frame (an input script's key-down
+    // lines drive it headless).
+    void update() override;
     // One frame's input.
     void OnInput(const engine::InputState& frame);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/InputState.h"
+#include "engine/input/PlayerInput.h"
 #include "game/foundation/bevents/infrastructure/SceneAchieveEvents.h"
 #include "tests/game/foundation/bevents/BEventsFixture.h"
 
@@ -37,6 +38,20 @@ TEST_F(SceneAchieveEventsTest, EachKeyDrivesItsEventAndOnlyFNotifiesOnce)
     EXPECT_EQ(log_.messages(engine::LogLevel::Info),
               (std::vector<std::string>{"once", "achieved", "achieved", "Test de Achieve de BTypedEvent",
                                         "achieved", "failed"}));
+}
+
+TEST_F(SceneAchieveEventsTest, ThePlayersInputOfTheFrameDrivesTheBench)
+{
+    start(1);
+    frames(1);
+    log_.clear();
+    engine::InputState frame;
+    frame.keysPressed = {"A"};
+    runtime().service<engine::PlayerInput>().publish(frame);
+    frames(1);
+    runtime().service<engine::PlayerInput>().publish({});
+    frames(1);
+    EXPECT_EQ(log_.messages(engine::LogLevel::Info), (std::vector<std::string>{"achieved"}));
 }
 
 } // namespace
