@@ -31,46 +31,6 @@ bool isUtf8(std::string_view text)
     }
 }
 
-Json floatJson(float value)
-{
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    // The shortest decimal of the float, so the file reads 0.1 and not
-    // 0.10000000149011612; kept only if it comes back as the same float.
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    double shortest = 0.0;
-    const auto read = std::from_chars(buffer.data(), written.ptr, shortest);
-    if (read.ec != std::errc() || static_cast<float>(shortest) != value) {
-        shortest = static_cast<double>(value);
-    }
-    return shortest;
-}
-
-std::optional<float> floatFromJson(const Json& json)
-{
-    if (json.is_number()) {
-        return static_cast<float>(json.get<double>());
-    }
-    if (json.is_string()) {
-        const auto& text = json.get_ref<const std::string&>();
-        if (text == "NaN") {
-            return std::nanf("");
-        }
-        if (text == "Infinity") {
-            return INFINITY;
-        }
-        if (text == "-Infinity") {
-            return -INFINITY;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<int> intFromJson(const Json& json)
 {
     if (json.is_number_unsigned()) {
@@ -220,7 +180,7 @@ void Preferences::saveLocked() const
         if (const int* number = std::get_if<int>(&value)) {
             json[key] = Json{{kIntRecord, *number}};
         } else if (const float* real = std::get_if<float>(&value)) {
-            json[key] = Json{{kFloatRecord, floatJson(*real)}};
+            json[key] = Json{{kFloatRecord, floatToJson(*real)}};
         } else {
             json[key] = Json{{kStringRecord, std::get<std::string>(value)}};
         }

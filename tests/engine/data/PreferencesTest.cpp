@@ -123,6 +123,7 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndTheStoreStartsEmpty)
         R"({"a": {"bool": true}})",
         R"({"a": {"string": 4}})",
         R"({"a": {"float": "many"}})",
+        R"({"a": {"float": 1e300}})", // no float holds it: casting it was undefined
         R"({"good": {"int": 1}, "a": {}})",
     };
     for (const char* text : broken) {

@@ -1,5 +1,7 @@
 #include "game/foundation/data/serializer/LocalValueJson.h"
 
+#include "engine/data/Json.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -48,46 +50,10 @@ std::optional<std::string> LocalValueJson<std::string>::read(const engine::Json&
 
 engine::Json LocalValueJson<float>::write(float value)
 {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "Infinity" : "-Infinity";
-    }
-    // The float's shortest decimal as a double, so the file reads 0.1 rather
-    // than 0.10000000149011612 and still reads back as the same float.
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    double shortest = 0.0;
-    const auto read = std::from_chars(buffer.data(), written.ptr, shortest);
-    if (read.ec != std::errc() || static_cast<float>(shortest) != value) {
-        shortest = static_cast<double>(value);
-    }
-    return shortest;
+    return engine::floatToJson(value);
 }
 
 std::optional<float> LocalValueJson<float>::read(const engine::Json& json)
 {
-    if (json.is_number()) {
-        const double value = json.get<double>();
-        // Beyond this a double no longer rounds to a finite float.
-        constexpr double kFloatRange = 0x1.ffffffp+127;
-        if (std::isfinite(value) && std::fabs(value) >= kFloatRange) {
-            return std::nullopt;
-        }
-        return static_cast<float>(value);
-    }
-    if (json.is_string()) {
-        const auto& text = json.get_ref<const std::string&>();
-        if (text == "NaN") {
-            return std::numeric_limits<float>::quiet_NaN();
-        }
-        if (text == "Infinity") {
-            return std::numeric_limits<float>::infinity();
-        }
-        if (text == "-Infinity") {
-            return -std::numeric_limits<float>::infinity();
-        }
-    }
-    return std::nullopt;
+    return engine::floatFromJson(json);
 }
