@@ -14,7 +14,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/DebugOverlay.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/window/DebugOverlayRenderer.h"
 #include "engine/window/DesktopInput.h"
 #include "engine/window/MixerAudioOutput.h"
 #include "engine/window/SceneRenderer.h"
@@ -29,6 +31,7 @@ struct DesktopWindow::Impl {
     void pollEvents();
     void drawFrame();
     Vector2 pixelAt(int x, int y) const;
+    bool routeToOverlay(const SDL_Event& event);
 
     Runtime& runtime;
     bool sdlStarted = false;
@@ -39,6 +42,10 @@ struct DesktopWindow::Impl {
     int height = 0;
     std::optional<SceneRenderer> scene;
     std::optional<UiRenderer> ui;
+    std::optional<DebugOverlayRenderer> overlay;
+    // A press the debug overlay took, so its drag and release go there too.
+    bool overlayPointer = false;
+    Vector2 mouseAt{0.0f, 0.0f};
     std::optional<DesktopInput> input;
     std::shared_ptr<MixerAudioOutput> audio;
     bool pointerDown = false;
@@ -57,6 +64,7 @@ DesktopWindow::Impl::~Impl()
     if (context) {
         SDL_GL_MakeCurrent(window, context);
     }
+    overlay.reset();
     ui.reset();
     scene.reset();
     if (context) {
@@ -110,7 +118,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Runtime& runtime, const Windo
     impl->ttfStarted = true;
     try {
         impl->scene.emplace();
-        impl->ui.emplace(UiRenderer::findInterfaceFont());
+        const std::filesystem::path font = UiRenderer::findInterfaceFont();
+        impl->ui.emplace(font);
+        // Made before the window's render hook, so the overlay's drawers run
+        // before the frame that shows them is drawn.
+        impl->overlay.emplace(impl->window, impl->context, font, runtime.service<DebugOverlay>());
         std::string source = options.keyBindings.string();
         impl->input.emplace(KeyBindings::load(options.keyBindings), source);
     } catch (const std::exception& error) {
@@ -169,6 +181,10 @@ void DesktopWindow::Impl::pollEvents()
     UiSystem& interface = runtime.service<UiSystem>();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        overlay->processEvent(event);
+        if (routeToOverlay(event)) {
+            continue;
+        }
         switch (event.type) {
         case SDL_QUIT:
             runtime.quit(0);
@@ -217,6 +233,66 @@ void DesktopWindow::Impl::drawFrame()
 {
     scene->draw(runtime.service<RenderSystem>(), width, height);
     ui->draw(runtime.service<UiSystem>(), width, height);
+    overlay->draw(width, height);
+}
+
+bool DesktopWindow::Impl::routeToOverlay(const SDL_Event& event)
+{
+    // The debug overlay sees the mouse and keyboard first: what lands on
+    // one of its controls, or is typed into its focused field, does not also
+    // reach the game's interface or controls.
+    DebugOverlay& debug = runtime.service<DebugOverlay>();
+    auto topLeft = [this](int x, int y) {
+        const Vector2 fromBottom = pixelAt(x, y);
+        return Vector2{fromBottom.x, static_cast<float>(height) - fromBottom.y};
+    };
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT ||
+            !debug.pointerDown(topLeft(event.button.x, event.button.y))) {
+            return false;
+        }
+        overlayPointer = true;
+        return true;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && overlayPointer) {
+            overlayPointer = false;
+            debug.pointerUp(topLeft(event.button.x, event.button.y));
+            return true;
+        }
+        return false;
+    case SDL_MOUSEMOTION:
+        mouseAt = topLeft(event.motion.x, event.motion.y);
+        if (overlayPointer) {
+            debug.pointerMove(mouseAt);
+            return true;
+        }
+        return false;
+    case SDL_MOUSEWHEEL:
+        return debug.wheel(mouseAt, static_cast<float>(event.wheel.y));
+    case SDL_TEXTINPUT:
+        if (debug.wantsKeyboard()) {
+            debug.typeText(event.text.text);
+            return true;
+        }
+        return false;
+    case SDL_KEYDOWN:
+        if (!debug.wantsKeyboard()) {
+            return false;
+        }
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
+            debug.pressKey(DebugKey::Backspace);
+        } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+            debug.pressKey(DebugKey::Enter);
+        } else if (event.key.keysym.sym == SDLK_ESCAPE) {
+            debug.pressKey(DebugKey::Escape);
+        }
+        // Keys held for the game when the field took the keyboard are let go.
+        input->releaseAll();
+        return true;
+    default:
+        return false;
+    }
 }
 
 Vector2 DesktopWindow::Impl::pixelAt(int x, int y) const
