@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TaskBridge.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/timeline/TimelineDirector.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameplayPauseController.h"
@@ -236,6 +238,17 @@ void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
         fog_.farClipPlane = forCutScene ? 45.0f : 15.0f;
     } else {
         fog_ = FogSettings{};
+    }
+    // The engine's fog: close and black in EXTREME, off otherwise, until the
+    // next scene load.
+    engine::RenderSettings& render = engine::Runtime::current()->service<engine::RenderSystem>().settings();
+    render.fog = fog_.enabled;
+    if (fog_.enabled) {
+        render.fogColor = engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+        render.fogStart = fog_.start;
+        render.fogEnd = fog_.end;
+        render.ambientColor = engine::Color{0.0f, 0.0f, 0.0f, 1.0f};
+        render.skybox.reset();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -59,6 +60,10 @@ TEST_F(GameplayTest, StartingARunResetsItAndInitialisesTheFirstLevel)
     EXPECT_FLOAT_EQ(fog.start, 6.0f);
     EXPECT_FLOAT_EQ(fog.end, 9.0f);
     EXPECT_FLOAT_EQ(fog.farClipPlane, 15.0f);
+    const engine::RenderSettings& drawn = runtime().service<engine::RenderSystem>().settings();
+    EXPECT_TRUE(drawn.fog) << "the renderer draws the same close black fog";
+    EXPECT_FLOAT_EQ(drawn.fogEnd, 9.0f);
+    EXPECT_EQ(drawn.fogColor, (engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
 }
 
 TEST_F(GameplayTest, GhostRunsStartTheGhostModeAdverts)
