@@ -1,6 +1,6 @@
 #include "game/foundation/data/serializer/LocalValueJson.h"
 
-#include "engine/data/Json.h"
+#include "engine/data/JsonFloat.h"
 
 #include <array>
 #include <charconv>
