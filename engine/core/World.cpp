@@ -392,12 +392,29 @@ void World::freeObjects(const std::vector<Ref<Object>>& objects)
     // One pass over each owner's list, so a scene of many roots goes in
     // linear time.
     std::unordered_set<const Object*> leaving;
+    for (const Ref<Object>& object : objects) {
+        if (Object* alive = object.get()) {
+            leaving.insert(alive);
+        }
+    }
+    // An object whose ancestor leaves too goes with that ancestor: freeing it
+    // from its parent's list would touch a parent already freed.
+    const auto ancestorLeaves = [&leaving](const Object& object) {
+        for (const Object* up = object.parent_; up; up = up->parent_) {
+            if (leaving.contains(up)) {
+                return true;
+            }
+        }
+        return false;
+    };
     std::vector<std::vector<std::unique_ptr<Object>>*> owners;
     for (const Ref<Object>& object : objects) {
-        if (Object* alive = object.get(); alive && leaving.insert(alive).second) {
-            alive->visit([](Object& member) { member.activeInHierarchy_ = false; });
-            owners.push_back(alive->parent_ ? &alive->parent_->children_ : &alive->scene().roots);
+        Object* alive = object.get();
+        if (!alive || ancestorLeaves(*alive)) {
+            continue;
         }
+        alive->visit([](Object& member) { member.activeInHierarchy_ = false; });
+        owners.push_back(alive->parent_ ? &alive->parent_->children_ : &alive->scene().roots);
     }
     std::sort(owners.begin(), owners.end());
     owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
