@@ -4,6 +4,11 @@
 
 GAME_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 GAME_JOBS="$(nproc 2>/dev/null || echo 4)"
+# Clang: GCC 12 destroys the temporaries of a co_await expression twice when
+# a suspended coroutine is destroyed, and the engine's routines are stopped
+# while suspended all the time.
+GAME_CC=clang
+GAME_CXX=clang++
 
 game_log()
 {
@@ -56,10 +61,12 @@ game_configure()
     local cache="$dir/CMakeCache.txt"
 
     if [ -f "$cache" ]; then
-        local home generator
+        local home generator compiler
         home="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$cache")"
         generator="$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$cache")"
-        if [ "$home" != "$GAME_ROOT" ] || [ "$generator" != "Ninja" ]; then
+        compiler="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$cache")"
+        if [ "$home" != "$GAME_ROOT" ] || [ "$generator" != "Ninja" ] ||
+            [ "$(basename "$compiler")" != "$GAME_CXX" ]; then
             game_log "discarding the stale CMake cache in $dir"
             rm -rf "$cache" "$dir/CMakeFiles" "$stamp"
         fi
@@ -72,7 +79,8 @@ game_configure()
     mkdir -p "$dir"
     rm -f "$stamp"
     # Quiet when it works; the whole log when it does not.
-    if ! cmake -S "$GAME_ROOT" -B "$dir" -G Ninja "$@" >"$dir/configure.log" 2>&1; then
+    if ! cmake -S "$GAME_ROOT" -B "$dir" -G Ninja -DCMAKE_C_COMPILER="$GAME_CC" -DCMAKE_CXX_COMPILER="$GAME_CXX" \
+        "$@" >"$dir/configure.log" 2>&1; then
         cat "$dir/configure.log" >&2
         return 1
     fi

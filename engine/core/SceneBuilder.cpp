@@ -76,7 +76,7 @@ namespace detail {
 class BatchBuilder {
 public:
     BatchBuilder(World& world, ContentLibrary& content, const std::string& file)
-        : world_(world), content_(content), reader_(file, content)
+        : world_(world), reader_(file, content)
     {
     }
 
@@ -115,7 +115,6 @@ public:
 
 private:
     World& world_;
-    ContentLibrary& content_;
     BatchReader reader_;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/TypeBuilder.h"
 #include "tests/engine/core/CoreFixture.h"
@@ -42,6 +44,13 @@ public:
         Journal::add("child begins");
         co_await wait::nextFrame();
         Journal::add("child ends");
+    }
+
+    // Waits on a condition that holds a copy of `shared`, as a routine that
+    // keeps a handle to what it waits for does.
+    engine::Routine WaitsHolding(std::shared_ptr<int> shared)
+    {
+        co_await wait::until([shared] { return !shared; });
     }
 
     engine::Routine HidesItself()
@@ -155,6 +164,26 @@ TEST_F(RoutineTest, DeactivationOrDestructionEndsRoutinesAndReactivationDoesNotR
     EXPECT_FALSE(again.running());
     frames(2);
     EXPECT_EQ(Journal::withPrefix("step").size(), 3u);
+}
+
+// A routine ended while it waits frees what its wait expression holds once:
+// freeing it twice would release a handle's shared record from under its
+// other owners.
+TEST_F(RoutineTest, ARoutineEndedWhileWaitingReleasesWhatItsWaitHoldsOnce)
+{
+    Host& h = host();
+    const auto shared = std::make_shared<int>(1);
+    h.startRoutine(h.WaitsHolding(shared));
+    h.startRoutine(h.WaitsHolding(shared));
+    frames(1);
+    EXPECT_GT(shared.use_count(), 1);
+
+    h.stopAllRoutines();
+    EXPECT_EQ(shared.use_count(), 1);
+    h.startRoutine(h.WaitsHolding(shared));
+    world().destroy(h.object());
+    frames(1);
+    EXPECT_EQ(shared.use_count(), 1);
 }
 
 TEST_F(RoutineTest, DisablingOnlyTheComponentKeepsItsRoutinesRunning)

@@ -125,7 +125,7 @@ TEST_F(SettingsTest, AStoredLanguageIsAppliedAtStartWithoutReloadingAndAChosenOn
     EXPECT_EQ(runtime().preferences().getInt("language"), 1);
     EXPECT_EQ(runtime().service<engine::Localization>().currentLanguage(), "English");
     EXPECT_TRUE(log_.contains("Start Fade Out to Scene 2 with duration = 0.5"));
-    ASSERT_TRUE(stepUntil([this] { return TransitionManager::instance->previousScene == 2; }));
+    ASSERT_TRUE(stepUntil([] { return TransitionManager::instance->previousScene == 2; }));
     // A reload from the menu itself counts as a start-up arrival: the 8-second delay.
     EXPECT_TRUE(log_.contains("Load scene 2 after 8s of delay"));
 }

@@ -31,7 +31,8 @@ private:
 template <class T>
 void DOOnLocalDataParameterChanged<T>::awake()
 {
-    for (const engine::Ref<engine::Component>& sibling : object().getComponents<engine::Component>()) {
+    for (const engine::Ref<engine::Component>& sibling :
+         object().template getComponents<engine::Component>()) {
         if (auto* found = dynamic_cast<ILocalDataParameterListener<T>*>(sibling.get())) {
             listenerComponent_ = sibling;
             listener_ = found;

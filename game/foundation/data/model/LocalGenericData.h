@@ -42,33 +42,43 @@ public:
     T CurrentValue() const override { return currentValue; }
     T DefaultValue() const override { return defaultValue; }
     void SetCurrentValue(T value) override { currentValue = std::move(value); }
-    virtual void DoCurrentValue(T value) { onChangeValue_.raise(std::move(value)); }
 
     std::string parameterName;
     T defaultValue{};
     T currentValue{};
+
+protected:
+    void raiseChange(T value) { onChangeValue_.raise(std::move(value)); }
 
 private:
     engine::Event<> onInitialize_;
     engine::Event<T> onChangeValue_;
 };
 
-class LocalGenericIntData : public LocalGenericData<int, ILocalGenericIntData> {
+// The holders whose interface declares DoCurrentValue.
+template <class T>
+class LocalGenericNotifyingData : public LocalGenericData<T, ILocalGenericNotifyingValue<T>> {
+public:
+    void DoCurrentValue(T value) override { this->raiseChange(std::move(value)); }
+};
+
+class LocalGenericIntData : public LocalGenericNotifyingData<int> {
 public:
     static void describe(engine::TypeBuilder<LocalGenericIntData>& type);
 };
 
 class LocalGenericLongData : public LocalGenericData<std::int64_t, ILocalGenericLongData> {
 public:
+    void DoCurrentValue(std::int64_t value) { raiseChange(value); }
     static void describe(engine::TypeBuilder<LocalGenericLongData>& type);
 };
 
-class LocalGenericFloatData : public LocalGenericData<float, ILocalGenericFloatData> {
+class LocalGenericFloatData : public LocalGenericNotifyingData<float> {
 public:
     static void describe(engine::TypeBuilder<LocalGenericFloatData>& type);
 };
 
-class LocalGenericStringData : public LocalGenericData<std::string, ILocalGenericStringData> {
+class LocalGenericStringData : public LocalGenericNotifyingData<std::string> {
 public:
     static void describe(engine::TypeBuilder<LocalGenericStringData>& type);
 };

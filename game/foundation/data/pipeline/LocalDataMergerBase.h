@@ -16,6 +16,7 @@ public:
     engine::Event<>& OnBeforeMergeEvent() override { return onBeforeMerge_; }
     engine::Event<>& OnMergeEvent() override { return onMerge_; }
     void MergeLocalData(const engine::Json& data) override;
+    using ILocalDataMerger::UpdateLocalDataParametersAndGetDictionary;
 
     std::shared_ptr<IBLogger> logger;
 
