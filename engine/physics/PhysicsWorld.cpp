@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
@@ -163,13 +164,23 @@ struct BulletState {
 
 namespace {
 
+// Which world entries a query or probe meets; objects without one are
+// passed by.
+using Accepts = std::function<bool(const WorldEntry&)>;
+
+bool acceptedBy(const Accepts& accepts, const btBroadphaseProxy* proxy, const btCollisionObject* probe)
+{
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const WorldEntry* entry = object && object != probe ? entryOf(object) : nullptr;
+    return entry && accepts(*entry);
+}
+
 // Contacts of one probe object with whatever the filter lets through.
 class ContactQuery final : public btCollisionWorld::ContactResultCallback {
 public:
-    using Accepts = std::function<bool(const btCollisionObject&)>;
-    // The other side's object, part and index, the point, and whether the
+    // The other side's entry, part and index, the point, and whether the
     // probe is the point's first side.
-    using Found = std::function<void(const btCollisionObject&, int, int, const btManifoldPoint&, bool)>;
+    using Found = std::function<void(const WorldEntry&, int, int, const btManifoldPoint&, bool)>;
 
     ContactQuery(const btCollisionObject& probe, Accepts accepts, Found found)
         : probe_(probe), accepts_(std::move(accepts)), found_(std::move(found))
@@ -178,17 +189,16 @@ public:
 
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object && object != &probe_ && accepts_(*object);
+        return acceptedBy(accepts_, proxy, &probe_);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int partA, int indexA,
                              const btCollisionObjectWrapper* b, int partB, int indexB) override
     {
-        if (a->getCollisionObject() == &probe_) {
-            found_(*b->getCollisionObject(), partB, indexB, point, true);
-        } else {
-            found_(*a->getCollisionObject(), partA, indexA, point, false);
+        const bool probeFirst = a->getCollisionObject() == &probe_;
+        const btCollisionObject* other = probeFirst ? b->getCollisionObject() : a->getCollisionObject();
+        if (const WorldEntry* entry = entryOf(other)) {
+            found_(*entry, probeFirst ? partB : partA, probeFirst ? indexB : indexA, point, probeFirst);
         }
         return 0;
     }
@@ -197,72 +207,6 @@ private:
     const btCollisionObject& probe_;
     Accepts accepts_;
     Found found_;
-};
-
-// The nearest accepted hit of a ray.
-template <class Result>
-class ClosestRay final : public btCollisionWorld::RayResultCallback {
-public:
-    using Accepts = std::function<bool(const btCollisionObject&)>;
-    // A hit as a result with its fraction of the ray, or nothing to pass it by.
-    using Judge =
-        std::function<std::optional<std::pair<float, Result>>(const btCollisionWorld::LocalRayResult&, bool)>;
-
-    ClosestRay(Accepts accepts, Judge judge) : accepts_(std::move(accepts)), judge_(std::move(judge)) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object && accepts_(*object);
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& hit, bool normalInWorldSpace) override
-    {
-        if (auto judged = judge_(hit, normalInWorldSpace); judged && judged->first <= m_closestHitFraction) {
-            m_closestHitFraction = judged->first;
-            m_collisionObject = hit.m_collisionObject;
-            best = std::move(judged->second);
-        }
-        return m_closestHitFraction;
-    }
-
-    std::optional<Result> best;
-
-private:
-    Accepts accepts_;
-    Judge judge_;
-};
-
-// The nearest accepted hit of a swept convex shape.
-template <class Result>
-class ClosestSweep final : public btCollisionWorld::ConvexResultCallback {
-public:
-    using Accepts = std::function<bool(const btCollisionObject&)>;
-    using Judge = std::function<std::optional<std::pair<float, Result>>(
-        const btCollisionWorld::LocalConvexResult&, bool)>;
-
-    ClosestSweep(Accepts accepts, Judge judge) : accepts_(std::move(accepts)), judge_(std::move(judge)) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override
-    {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object && accepts_(*object);
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& hit, bool normalInWorldSpace) override
-    {
-        if (auto judged = judge_(hit, normalInWorldSpace); judged && judged->first <= m_closestHitFraction) {
-            m_closestHitFraction = judged->first;
-            best = std::move(judged->second);
-        }
-        return m_closestHitFraction;
-    }
-
-    std::optional<Result> best;
-
-private:
-    Accepts accepts_;
-    Judge judge_;
 };
 
 // The part and index of a local shape hit; no info names a single shape.
@@ -277,6 +221,98 @@ Vector3 worldNormal(const btCollisionObject& object, const btVector3& normal, bo
     const Vector3 unit = fromBullet(world);
     const float length = glm::length(unit);
     return length > 0.0f ? unit / length : unit;
+}
+
+const btCollisionObject* objectOf(const btCollisionWorld::LocalRayResult& hit)
+{
+    return hit.m_collisionObject;
+}
+
+const btCollisionObject* objectOf(const btCollisionWorld::LocalConvexResult& hit)
+{
+    return hit.m_hitCollisionObject;
+}
+
+// A ray or sweep hit on a collider of the world.
+struct QueryContact {
+    Collider& collider;
+    const WorldEntry& entry;
+    float fraction; // of the cast's whole length
+    Vector3 normal; // unit, in world space, away from the surface
+};
+
+// The nearest accepted hit of a ray (over RayResultCallback) or of a swept
+// convex shape (over ConvexResultCallback). Bullet's hits are named by the
+// collider they touch (`resolve`, none to pass them by), then `judge` makes
+// the result with its fraction of the cast from that and Bullet's hit, or
+// passes them by.
+template <class Result, class Callback, class LocalResult>
+class ClosestHit final : public Callback {
+public:
+    using Resolve = std::function<Collider*(const WorldEntry&, int part, int index)>;
+    using Judge =
+        std::function<std::optional<std::pair<float, Result>>(const QueryContact&, const LocalResult&)>;
+
+    ClosestHit(Accepts accepts, Resolve resolve, Judge judge)
+        : accepts_(std::move(accepts)), resolve_(std::move(resolve)), judge_(std::move(judge))
+    {
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        return acceptedBy(accepts_, proxy, nullptr);
+    }
+
+    btScalar addSingleResult(LocalResult& hit, bool normalInWorldSpace) override
+    {
+        if (auto judged = judge(hit, normalInWorldSpace);
+            judged && judged->first <= this->m_closestHitFraction) {
+            this->m_closestHitFraction = judged->first;
+            if constexpr (std::is_base_of_v<btCollisionWorld::RayResultCallback, Callback>) {
+                this->m_collisionObject = hit.m_collisionObject;
+            }
+            best = std::move(judged->second);
+        }
+        return this->m_closestHitFraction;
+    }
+
+    std::optional<Result> best;
+
+private:
+    std::optional<std::pair<float, Result>> judge(const LocalResult& hit, bool normalInWorldSpace) const
+    {
+        const btCollisionObject* object = objectOf(hit);
+        const WorldEntry* entry = entryOf(object);
+        const auto [part, index] = shapePartOf(hit.m_localShapeInfo);
+        Collider* collider = entry ? resolve_(*entry, part, index) : nullptr;
+        if (!collider) {
+            return std::nullopt;
+        }
+        return judge_(QueryContact{*collider, *entry, hit.m_hitFraction,
+                                   worldNormal(*object, hit.m_hitNormalLocal, normalInWorldSpace)},
+                      hit);
+    }
+
+    Accepts accepts_;
+    Resolve resolve_;
+    Judge judge_;
+};
+
+template <class Result>
+using ClosestRay = ClosestHit<Result, btCollisionWorld::RayResultCallback, btCollisionWorld::LocalRayResult>;
+template <class Result>
+using ClosestSweep =
+    ClosestHit<Result, btCollisionWorld::ConvexResultCallback, btCollisionWorld::LocalConvexResult>;
+
+RaycastHit raycastHit(const QueryContact& contact, Rigidbody* body, const Vector3& point,
+                      const Vector3& normal, float distance)
+{
+    return RaycastHit{point,
+                      normal,
+                      distance,
+                      Ref<Collider>{contact.collider},
+                      Ref<Rigidbody>{body},
+                      contact.collider.object().ref()};
 }
 
 OwnedShape makeShape(const ShapeFrame& frame, const Collider& collider, bool& problemLogged)
@@ -955,21 +991,17 @@ std::vector<TriggerOverlap> PhysicsWorld::triggerOverlaps()
         }
         ColliderRecord& trigger = *record;
         std::vector<Collider*> others;
-        const auto accepts = [this, &trigger](const btCollisionObject& object) {
-            const WorldEntry* entry = entryOf(&object);
-            if (!entry) {
-                return false;
-            }
+        const auto accepts = [this, &trigger](const WorldEntry& entry) {
             // A pair needs a body or a mover on one side: floors and frames
             // inside a volume stay silent.
             bool moving = trigger.body != nullptr;
-            if (entry->kind == EntryKind::Body) {
-                if (static_cast<const BodyRecord*>(entry) == trigger.body) {
+            if (entry.kind == EntryKind::Body) {
+                if (&static_cast<const BodyRecord&>(entry) == trigger.body) {
                     return false;
                 }
                 moving = true;
             } else {
-                const auto& other = static_cast<const ColliderRecord&>(*entry);
+                const auto& other = static_cast<const ColliderRecord&>(entry);
                 if (other.role == Role::Mover || (other.role == Role::Trigger && other.body)) {
                     moving = true;
                 }
@@ -977,12 +1009,12 @@ std::vector<TriggerOverlap> PhysicsWorld::triggerOverlaps()
                     return false;
                 }
             }
-            return moving && pairAllowed(trigger, *entry);
+            return moving && pairAllowed(trigger, entry);
         };
-        const auto collect = [this, &others](const btCollisionObject& object, int part, int index,
+        const auto collect = [this, &others](const WorldEntry& entry, int part, int index,
                                              const btManifoldPoint& point, bool) {
             if (point.getDistance() < 0.0f) {
-                if (Collider* other = colliderAt(*entryOf(&object), part, index)) {
+                if (Collider* other = colliderAt(entry, part, index)) {
                     if (std::find(others.begin(), others.end(), other) == others.end()) {
                         others.push_back(other);
                     }
@@ -1113,25 +1145,22 @@ std::optional<RaycastHit> PhysicsWorld::castRay(const Vector3& origin, const Vec
         return std::nullopt;
     }
     const Vector3 along = direction / length;
-    const auto accepts = [this, mask, hitTriggers](const btCollisionObject& object) {
-        const WorldEntry* entry = entryOf(&object);
-        return entry && acceptsQuery(*entry, mask, hitTriggers);
+    const auto accepts = [this, mask, hitTriggers](const WorldEntry& entry) {
+        return acceptsQuery(entry, mask, hitTriggers);
     };
-    const auto judge = [&](const btCollisionWorld::LocalRayResult& hit,
-                           bool inWorld) -> std::optional<std::pair<float, RaycastHit>> {
-        const auto [part, index] = shapePartOf(hit.m_localShapeInfo);
-        const WorldEntry* entry = entryOf(hit.m_collisionObject);
-        Collider* collider = entry ? colliderAt(*entry, part, index) : nullptr;
-        if (!collider || !mask.contains(collider->object().layer())) {
+    const auto judge =
+        [&](const QueryContact& hit,
+            const btCollisionWorld::LocalRayResult&) -> std::optional<std::pair<float, RaycastHit>> {
+        if (!mask.contains(hit.collider.object().layer())) {
             return std::nullopt;
         }
-        const ShapeFrame frame = frameOf(*collider);
+        const ShapeFrame frame = frameOf(hit.collider);
         if (containsPoint(frame, origin)) {
             return std::nullopt;
         }
-        float distance = hit.m_hitFraction * maxDistance;
+        float distance = hit.fraction * maxDistance;
         Vector3 point = origin + along * distance;
-        Vector3 normal = worldNormal(*hit.m_collisionObject, hit.m_hitNormalLocal, inWorld);
+        Vector3 normal = hit.normal;
         if (frame.kind == ColliderKind::Box) {
             if (const auto exact = rayIntoBox(frame, origin, along, maxDistance)) {
                 distance = exact->distance;
@@ -1142,10 +1171,9 @@ std::optional<RaycastHit> PhysicsWorld::castRay(const Vector3& origin, const Vec
             }
         }
         return std::pair{distance / maxDistance,
-                         RaycastHit{point, normal, distance, Ref<Collider>{*collider},
-                                    Ref<Rigidbody>{bodyOfEntry(*entry)}, collider->object().ref()}};
+                         raycastHit(hit, bodyOfEntry(hit.entry), point, normal, distance)};
     };
-    ClosestRay<RaycastHit> query(accepts, judge);
+    ClosestRay<RaycastHit> query(accepts, std::bind_front(&PhysicsWorld::colliderAt, this), judge);
     query.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     bullet_->world.rayTest(toBullet(origin), toBullet(origin + along * maxDistance), query);
     return query.best;
@@ -1164,9 +1192,8 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vector3& origin, float 
     }
     sync();
     const Vector3 along = direction / length;
-    const auto accepts = [this, mask, hitTriggers](const btCollisionObject& object) {
-        const WorldEntry* entry = entryOf(&object);
-        return entry && acceptsQuery(*entry, mask, hitTriggers);
+    const auto accepts = [this, mask, hitTriggers](const WorldEntry& entry) {
+        return acceptsQuery(entry, mask, hitTriggers);
     };
 
     // What the sphere already overlaps where it starts is passed through.
@@ -1177,36 +1204,32 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(const Vector3& origin, float 
     std::vector<const Collider*> overlapped;
     ContactQuery overlaps(
         probe, accepts,
-        [&](const btCollisionObject& object, int part, int index, const btManifoldPoint& point, bool) {
+        [&](const WorldEntry& entry, int part, int index, const btManifoldPoint& point, bool) {
             if (point.getDistance() < 0.0f) {
-                if (const Collider* collider = colliderAt(*entryOf(&object), part, index)) {
+                if (const Collider* collider = colliderAt(entry, part, index)) {
                     overlapped.push_back(collider);
                 }
             }
         });
     bullet_->world.contactTest(&probe, overlaps);
 
-    const auto judge = [&](const btCollisionWorld::LocalConvexResult& hit,
-                           bool inWorld) -> std::optional<std::pair<float, RaycastHit>> {
-        const auto [part, index] = shapePartOf(hit.m_localShapeInfo);
-        const WorldEntry* entry = entryOf(hit.m_hitCollisionObject);
-        Collider* collider = entry ? colliderAt(*entry, part, index) : nullptr;
-        if (!collider || !mask.contains(collider->object().layer()) ||
-            std::find(overlapped.begin(), overlapped.end(), collider) != overlapped.end()) {
+    const auto judge =
+        [&](const QueryContact& hit,
+            const btCollisionWorld::LocalConvexResult& sweep) -> std::optional<std::pair<float, RaycastHit>> {
+        if (!mask.contains(hit.collider.object().layer()) ||
+            std::find(overlapped.begin(), overlapped.end(), &hit.collider) != overlapped.end()) {
             return std::nullopt;
         }
-        Vector3 normal = worldNormal(*hit.m_hitCollisionObject, hit.m_hitNormalLocal, inWorld);
-        const ShapeFrame frame = frameOf(*collider);
+        Vector3 normal = hit.normal;
+        const ShapeFrame frame = frameOf(hit.collider);
         if (frame.kind == ColliderKind::Box) {
             normal = snapToBoxFace(frame, normal);
         }
-        const float distance = hit.m_hitFraction * maxDistance;
-        return std::pair{hit.m_hitFraction,
-                         RaycastHit{fromBullet(hit.m_hitPointLocal), normal, distance,
-                                    Ref<Collider>{*collider}, Ref<Rigidbody>{bodyOfEntry(*entry)},
-                                    collider->object().ref()}};
+        return std::pair{hit.fraction,
+                         raycastHit(hit, bodyOfEntry(hit.entry), fromBullet(sweep.m_hitPointLocal), normal,
+                                    hit.fraction * maxDistance)};
     };
-    ClosestSweep<RaycastHit> query(accepts, judge);
+    ClosestSweep<RaycastHit> query(accepts, std::bind_front(&PhysicsWorld::colliderAt, this), judge);
     bullet_->world.convexSweepTest(&sphere, poseOf(origin, math::identity()),
                                    poseOf(origin + along * maxDistance, math::identity()), query, 0.0f);
     return query.best;
@@ -1222,24 +1245,19 @@ std::optional<SweepHit> PhysicsWorld::sweepCharacter(const CharacterController& 
     if (!record || !record->shape.shape || !(length > 0.0f)) {
         return std::nullopt;
     }
-    const auto accepts = [this, record](const btCollisionObject& object) {
-        const WorldEntry* entry = entryOf(&object);
-        return entry && blocksCharacter(*record, *entry);
-    };
-    const auto judge = [&](const btCollisionWorld::LocalConvexResult& hit,
-                           bool inWorld) -> std::optional<std::pair<float, SweepHit>> {
-        const auto [part, index] = shapePartOf(hit.m_localShapeInfo);
-        Collider* collider = colliderAt(*entryOf(hit.m_hitCollisionObject), part, index);
-        const Vector3 normal = worldNormal(*hit.m_hitCollisionObject, hit.m_hitNormalLocal, inWorld);
+    const auto accepts = [this, record](const WorldEntry& entry) { return blocksCharacter(*record, entry); };
+    const auto judge =
+        [&](const QueryContact& hit,
+            const btCollisionWorld::LocalConvexResult& sweep) -> std::optional<std::pair<float, SweepHit>> {
         // Touching something while moving along or away from it is no hit;
         // Bullet can report one for a capsule resting against a surface.
-        if (!collider || glm::dot(normal, to - from) >= -kGrazing * length) {
+        if (glm::dot(hit.normal, to - from) >= -kGrazing * length) {
             return std::nullopt;
         }
-        return std::pair{hit.m_hitFraction, SweepHit{hit.m_hitFraction * length,
-                                                     fromBullet(hit.m_hitPointLocal), normal, collider}};
+        return std::pair{hit.fraction, SweepHit{hit.fraction * length, fromBullet(sweep.m_hitPointLocal),
+                                                hit.normal, &hit.collider}};
     };
-    ClosestSweep<SweepHit> query(accepts, judge);
+    ClosestSweep<SweepHit> query(accepts, std::bind_front(&PhysicsWorld::colliderAt, this), judge);
     const auto* capsule = static_cast<const btConvexShape*>(record->shape.shape.get());
     bullet_->world.convexSweepTest(capsule, poseOf(from, math::identity()), poseOf(to, math::identity()),
                                    query, 0.0f);
@@ -1257,13 +1275,9 @@ std::vector<Penetration> PhysicsWorld::characterPenetrations(const CharacterCont
     btCollisionObject probe;
     probe.setCollisionShape(record->shape.shape.get());
     probe.setWorldTransform(poseOf(centre, math::identity()));
-    const auto accepts = [this, record](const btCollisionObject& object) {
-        const WorldEntry* entry = entryOf(&object);
-        return entry && blocksCharacter(*record, *entry);
-    };
+    const auto accepts = [this, record](const WorldEntry& entry) { return blocksCharacter(*record, entry); };
     ContactQuery query(
-        probe, accepts,
-        [&found](const btCollisionObject&, int, int, const btManifoldPoint& point, bool probeFirst) {
+        probe, accepts, [&found](const WorldEntry&, int, int, const btManifoldPoint& point, bool probeFirst) {
             if (point.getDistance() < -kIgnoredPenetration) {
                 const Vector3 towardA = fromBullet(point.m_normalWorldOnB);
                 found.push_back(Penetration{probeFirst ? towardA : -towardA, -point.getDistance()});

@@ -189,7 +189,7 @@ DebugStyle DebugStyle::button()
 {
     DebugStyle style;
     style.backgroundColor = {0.3f, 0.3f, 0.3f, 0.9f};
-    style.alignment = DebugAnchor::MiddleCenter;
+    style.alignment = TextAnchor::MiddleCenter;
     style.padding = 4.0f;
     return style;
 }
@@ -198,7 +198,7 @@ DebugStyle DebugStyle::box()
 {
     DebugStyle style;
     style.backgroundColor = {0.1f, 0.1f, 0.1f, 0.6f};
-    style.alignment = DebugAnchor::UpperCenter;
+    style.alignment = TextAnchor::UpperCenter;
     style.padding = 4.0f;
     return style;
 }
@@ -207,7 +207,7 @@ DebugStyle DebugStyle::textField()
 {
     DebugStyle style;
     style.backgroundColor = {0.05f, 0.05f, 0.05f, 0.9f};
-    style.alignment = DebugAnchor::MiddleLeft;
+    style.alignment = TextAnchor::MiddleLeft;
     style.richText = false;
     style.padding = 3.0f;
     return style;
@@ -607,9 +607,8 @@ std::vector<DebugTextRun> DebugOverlay::layoutText(std::string_view text, const 
     for (const Line& line : lines) {
         total += line.height;
     }
-    const int anchor = static_cast<int>(style.alignment);
-    const int row = anchor / 3;
-    const int column = anchor % 3;
+    const int row = anchorRow(style.alignment);
+    const int column = anchorColumn(style.alignment);
     float y = inner.y + (row == 0 ? 0.0f : row == 1 ? (inner.height - total) * 0.5f : inner.height - total);
     std::vector<DebugTextRun> runs;
     for (const Line& line : lines) {

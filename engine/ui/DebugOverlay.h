@@ -12,30 +12,18 @@
 #include "engine/base/Log.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
 class Runtime;
-
-// Where a text sits inside its rectangle.
-enum class DebugAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // How an overlay element looks. A background alpha of 0 draws no background.
 struct DebugStyle {
     int fontSize = 14;
     Color textColor{1.0f, 1.0f, 1.0f, 1.0f};
     Color backgroundColor{0.0f, 0.0f, 0.0f, 0.0f};
-    DebugAnchor alignment = DebugAnchor::UpperLeft;
+    TextAnchor alignment = TextAnchor::UpperLeft;
     bool wordWrap = false;
     // <b>, <i>, <color=#RRGGBB[AA]|name> and <size=N> tags shape the text
     // instead of showing.

@@ -1,32 +1,11 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 
-#include "engine/core/FieldReader.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
-
-template <>
-struct EnumNames<TextAnchor> {
-    static constexpr std::array<std::string_view, 9> names{"UpperLeft",  "UpperCenter",  "UpperRight",
-                                                           "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
-};
 
 // A label. The text is kept exactly as set, rich-text tags included; with
 // rich text on, the tags style what is drawn.

@@ -1,7 +1,5 @@
 #include "tests/engine/physics/PhysicsFixture.h"
 
-#include <random>
-
 #include "engine/core/TypeBuilder.h"
 
 namespace physicstest {
@@ -47,37 +45,7 @@ void MaskHolder::describe(engine::TypeBuilder<MaskHolder>& type)
 void PhysicsTest::SetUp()
 {
     ContactLog::journal().clear();
-    std::random_device seed;
-    dataFolder_ = std::filesystem::temp_directory_path() / ("physics-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(dataFolder_);
-    engine::RuntimeOptions options;
-    options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "physics";
-    options.dataFolder = dataFolder_;
-    runtime_ = std::make_unique<engine::Runtime>(options);
-    runtime_->time().setFixedStep(kStep);
-}
-
-void PhysicsTest::TearDown()
-{
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
-}
-
-void PhysicsTest::steps(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        runtime_->step(kStep);
-    }
-}
-
-engine::Object& PhysicsTest::object(const std::string& name)
-{
-    engine::Ref<engine::Object> found = world().findObject(name, true);
-    if (!found) {
-        throw std::runtime_error("no object " + name);
-    }
-    return *found;
+    runtime().time().setFixedStep(kStep);
 }
 
 engine::Object& PhysicsTest::box(const std::string& name, const engine::Vector3& position,

@@ -2,22 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace physicstest {
 
@@ -52,18 +48,15 @@ public:
 
 // A runtime over tests/fixtures/physics whose frames are one fixed step of
 // 1/64 s each.
-class PhysicsTest : public ::testing::Test {
+class PhysicsTest : public enginetest::RuntimeTest {
 protected:
     static constexpr double kStep = 1.0 / 64.0;
 
+    PhysicsTest() : RuntimeTest("physics") {}
     void SetUp() override;
-    void TearDown() override;
 
-    engine::Runtime& runtime() { return *runtime_; }
-    engine::World& world() { return runtime_->world(); }
-    engine::Physics& physics() { return runtime_->service<engine::Physics>(); }
-    void steps(int count);
-    engine::Object& object(const std::string& name);
+    engine::Physics& physics() { return runtime().service<engine::Physics>(); }
+    void steps(int count) { frames(count, kStep); }
 
     // A static box, its centre at `position`.
     engine::Object& box(const std::string& name, const engine::Vector3& position, const engine::Vector3& size,
@@ -78,10 +71,6 @@ protected:
     ContactLog& logOn(engine::Object& object);
     std::vector<std::string> lines() const { return ContactLog::journal(); }
     std::vector<std::string> linesOf(const std::string& prefix) const;
-
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 } // namespace physicstest

@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <random>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshGeometry.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace {
 
@@ -25,50 +19,25 @@ using engine::Light;
 using engine::MeshRenderer;
 using engine::RenderSystem;
 
-// A fresh runtime over tests/fixtures/render with its own data folder.
-class RenderTest : public ::testing::Test {
+// A fresh runtime over tests/fixtures/render.
+class RenderTest : public enginetest::RuntimeTest {
 protected:
-    void SetUp() override
-    {
-        std::random_device seed;
-        dataFolder_ = std::filesystem::temp_directory_path() / ("render-test-" + std::to_string(seed()));
-        std::filesystem::create_directories(dataFolder_);
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "render";
-        options.dataFolder = dataFolder_;
-        runtime_ = std::make_unique<engine::Runtime>(options);
-    }
+    RenderTest() : RuntimeTest("render") {}
 
-    void TearDown() override
-    {
-        runtime_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder_, ignored);
-    }
-
+    // Loads the scene and steps one frame.
     void start(int scene)
     {
-        ASSERT_TRUE(runtime_->start(scene));
-        runtime_->step(0.25);
-    }
-    RenderSystem& render() { return runtime_->service<RenderSystem>(); }
-    engine::Object& object(const std::string& name)
-    {
-        engine::Ref<engine::Object> found = runtime_->world().findObject(name, true);
-        if (!found) {
-            throw std::runtime_error("no object " + name);
+        RuntimeTest::start(scene);
+        if (!HasFatalFailure()) {
+            frames(1);
         }
-        return *found;
     }
+    RenderSystem& render() { return runtime().service<RenderSystem>(); }
     template <class T>
     T& component(const std::string& name)
     {
         return *object(name).getComponent<T>();
     }
-
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 TEST_F(RenderTest, ComponentsHoldTheAuthoredData)
@@ -190,11 +159,11 @@ TEST_F(RenderTest, RenderSettingsComeFromTheSceneAndRunTimeChangesLastUntilTheNe
     EXPECT_EQ(settings.ambientColor, (engine::Color{0.1f, 0.2f, 0.3f, 1.0f}));
 
     render().settings().fogEnd = 20.0f;
-    runtime_->step(0.25);
+    frames(1);
     EXPECT_FLOAT_EQ(render().settings().fogEnd, 20.0f);
 
-    runtime_->world().loadScene(1);
-    runtime_->step(0.25);
+    world().loadScene(1);
+    frames(1);
     EXPECT_FALSE(render().settings().fog);
     EXPECT_FLOAT_EQ(render().settings().fogEnd, engine::RenderSettings{}.fogEnd);
 }

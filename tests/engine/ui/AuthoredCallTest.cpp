@@ -49,7 +49,7 @@ TEST_F(AuthoredCallTest, ABadCallIsALoadErrorNamingFileObjectComponentAndField)
          {"scenes/bad-argument.json", "Canvas/Volume", "Slider", "onValueChanged", "'Note' takes a string"}},
     };
     for (const Case& testCase : cases) {
-        runtime_.reset();
+        restart();
         log_.clear();
         EXPECT_FALSE(runtime().start(testCase.scene));
         const std::vector<std::string> errors = log_.messages(engine::LogLevel::Error);

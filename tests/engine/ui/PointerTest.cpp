@@ -125,7 +125,7 @@ TEST_F(PointerTest, TheHitIsTheTopmostActiveRaycastTargetUnderNoGroupThatLetsPoi
          "Top"},
     };
     for (const HitCase& testCase : cases) {
-        runtime_.reset();
+        restart();
         start();
         Layout layout{};
         layout.over = &canvas("Over", 1);

@@ -1,7 +1,6 @@
 #include "tests/engine/ui/UiFixture.h"
 
 #include <cstdlib>
-#include <random>
 
 #include "engine/core/TypeBuilder.h"
 #include "engine/ui/Canvas.h"
@@ -27,23 +26,20 @@ void CallLog::Arm()
     button->onClick.addListener([] { calls().push_back("armed listener"); });
 }
 
-void UiTest::SetUp()
+UiTest::UiTest() : RuntimeTest("ui")
 {
     calls().clear();
     if (const char* locale = std::getenv("LC_ALL")) {
         savedLocale_ = locale;
     }
+    // Set before the runtime is made: its localization reads the language here.
     setenv("LC_ALL", "en_GB.UTF-8", 1);
-    std::random_device seed;
-    dataFolder_ = std::filesystem::temp_directory_path() / ("ui-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(dataFolder_);
+    sizeScreen();
 }
 
-void UiTest::TearDown()
+UiTest::~UiTest()
 {
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
+    endRun();
     if (savedLocale_) {
         setenv("LC_ALL", savedLocale_->c_str(), 1);
     } else {
@@ -51,37 +47,10 @@ void UiTest::TearDown()
     }
 }
 
-engine::Runtime& UiTest::runtime()
+void UiTest::restart()
 {
-    if (!runtime_) {
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "ui";
-        options.dataFolder = dataFolder_;
-        runtime_ = std::make_unique<engine::Runtime>(options);
-        runtime_->service<engine::UiSystem>().screen().setSize(100, 200);
-    }
-    return *runtime_;
-}
-
-void UiTest::start(int sceneIndex)
-{
-    ASSERT_TRUE(runtime().start(sceneIndex));
-}
-
-void UiTest::frames(int count, double delta)
-{
-    for (int i = 0; i < count; ++i) {
-        runtime().step(delta);
-    }
-}
-
-engine::Object& UiTest::object(const std::string& name)
-{
-    engine::Ref<engine::Object> found = world().findObject(name, true);
-    if (!found) {
-        throw std::runtime_error("no object " + name);
-    }
-    return *found;
+    endRun();
+    sizeScreen();
 }
 
 engine::Object& UiTest::canvas(const std::string& name, int sortOrder)

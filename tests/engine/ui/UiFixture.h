@@ -2,20 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/core/Component.h"
-#include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace uitest {
 
@@ -34,19 +30,16 @@ public:
     engine::Ref<engine::Button> button;
 };
 
-// A fresh runtime over tests/fixtures/ui with its own data folder, the
-// language set to English through the locale, and a 100 x 200 screen.
-class UiTest : public ::testing::Test {
+// A fresh runtime over tests/fixtures/ui, the language set to English
+// through the locale, and a 100 x 200 screen.
+class UiTest : public enginetest::RuntimeTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    UiTest();
+    ~UiTest() override;
 
-    engine::Runtime& runtime();
-    engine::World& world() { return runtime().world(); }
     engine::UiSystem& ui() { return runtime().service<engine::UiSystem>(); }
-    void start(int sceneIndex = 0);
-    void frames(int count, double delta = 0.25);
-    engine::Object& object(const std::string& name);
+    // Ends the run and makes a fresh runtime with the same screen.
+    void restart();
     template <class T>
     T& component(const std::string& objectName)
     {
@@ -69,10 +62,10 @@ protected:
                            engine::Vector2 anchorMax = {1.0f, 1.0f});
     std::string hitName(engine::Vector2 pixel);
 
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
+private:
+    void sizeScreen() { ui().screen().setSize(100, 200); }
+
     std::optional<std::string> savedLocale_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 } // namespace uitest

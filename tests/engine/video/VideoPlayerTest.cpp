@@ -3,15 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
+#include <vector>
 
-#include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/World.h"
 #include "engine/video/Mp4Header.h"
 #include "engine/video/VideoPlayer.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace {
 
@@ -40,34 +37,22 @@ std::string movie(std::uint32_t timescale, std::uint32_t duration, int width, in
     return box("ftyp", "isom" + be(0, 4)) + box("moov", mvhd + box("trak", tkhd));
 }
 
-class VideoPlayerTest : public ::testing::Test {
+class VideoPlayerTest : public enginetest::RuntimeTest {
 protected:
-    void SetUp() override
-    {
-        folder_ =
-            std::filesystem::temp_directory_path() / ("video-test-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(folder_);
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "video";
-        options.dataFolder = folder_;
-        runtime_ = std::make_unique<engine::Runtime>(options);
-    }
-    void TearDown() override
-    {
-        runtime_.reset();
-        std::filesystem::remove_all(folder_);
-    }
+    VideoPlayerTest() : RuntimeTest("video") {}
+    // The players' notifications write to notes_: the run ends first.
+    void TearDown() override { endRun(); }
 
     std::string write(const std::string& name, const std::string& bytes)
     {
-        const std::filesystem::path file = folder_ / name;
+        const std::filesystem::path file = dataFolder() / name;
         std::ofstream(file, std::ios::binary) << bytes;
         return "file://" + file.string();
     }
 
     engine::VideoPlayer& player(const std::string& source, bool looping)
     {
-        engine::Ref<engine::Object> holder = runtime_->world().createObject("Screen");
+        engine::Ref<engine::Object> holder = world().createObject("Screen");
         holder->setActive(false);
         engine::VideoPlayer& video = *holder->addComponent<engine::VideoPlayer>();
         video.setSource(source);
@@ -80,16 +65,6 @@ protected:
         return video;
     }
 
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            runtime_->step(0.25);
-        }
-    }
-
-    engine::LogCapture log_;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Runtime> runtime_;
     std::vector<std::string> notes_;
 };
 
@@ -115,7 +90,7 @@ TEST_F(VideoPlayerTest, NotificationsFollowTheHeaderLengthOnRealTime)
     engine::VideoPlayer& video = player(write("logo.mp4", movie(1000, 1000, 16, 9)), false);
     video.object().setActive(true); // plays on activation
     EXPECT_TRUE(notes_.empty()) << "never inside the call";
-    runtime_->time().setTimeScale(0.0);
+    runtime().time().setTimeScale(0.0);
     frames(1);
     EXPECT_EQ(notes_, (std::vector<std::string>{"prepared", "started"}));
     frames(4);

@@ -230,7 +230,7 @@ TEST_F(WebTest, DownloadsStreamToAFile)
     const std::string content(200000, 'x');
     server_.answer("/file.bin",
                    LoopbackAnswer::text(200, content).withContentType("application/octet-stream"));
-    const std::filesystem::path target = folder() / "downloads" / "file.bin";
+    const std::filesystem::path target = dataFolder() / "downloads" / "file.bin";
 
     const engine::WebResponse response = run(WebRequest::get(server_.url("/file.bin")).toFile(target));
 
@@ -244,7 +244,7 @@ TEST_F(WebTest, DownloadsStreamToAFile)
 TEST_F(WebTest, AFailedDownloadLeavesTheFileAsItWas)
 {
     server_.answer("/missing", LoopbackAnswer::text(404, "no such file"));
-    const std::filesystem::path target = folder() / "kept.txt";
+    const std::filesystem::path target = dataFolder() / "kept.txt";
     engine::Files::writeAtomic(target, "old content");
 
     const engine::WebResponse response = run(WebRequest::get(server_.url("/missing")).toFile(target));
@@ -260,8 +260,8 @@ TEST_F(WebTest, AFileThatCannotBeWrittenIsADataProcessingError)
     server_.answer("/file", LoopbackAnswer::text(200, "content"));
     // A regular file where a folder should be: no one, not even root, can
     // write below it.
-    engine::Files::writeAtomic(folder() / "plain", "not a folder");
-    const std::filesystem::path target = folder() / "plain" / "out.txt";
+    engine::Files::writeAtomic(dataFolder() / "plain", "not a folder");
+    const std::filesystem::path target = dataFolder() / "plain" / "out.txt";
 
     const engine::WebResponse response = run(WebRequest::get(server_.url("/file")).toFile(target));
 

@@ -1,28 +1,8 @@
 #include "tests/engine/web/WebFixture.h"
 
-#include <random>
 #include <thread>
 
 namespace enginetest {
-
-void WebTest::SetUp()
-{
-    std::random_device seed;
-    folder_ = std::filesystem::temp_directory_path() / ("web-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(folder_);
-    engine::RuntimeOptions options;
-    options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "web";
-    options.dataFolder = folder_ / "data";
-    runtime_ = std::make_unique<engine::Runtime>(options);
-    ASSERT_TRUE(runtime_->start());
-}
-
-void WebTest::TearDown()
-{
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-}
 
 bool WebTest::framesUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
 {
@@ -31,7 +11,7 @@ bool WebTest::framesUntil(const std::function<bool()>& done, std::chrono::millis
         if (std::chrono::steady_clock::now() > end) {
             return false;
         }
-        runtime_->step(0.25);
+        runtime().step(0.25);
         // The network is real: give the other side a moment between frames.
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -3,27 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 
-#include "engine/base/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/web/WebClient.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace enginetest {
 
-// A runtime over an empty fixture scene with a data folder of its own, and a
-// loopback server for it to talk to.
-class WebTest : public ::testing::Test {
+// A started runtime over an empty fixture scene, and a loopback server for
+// it to talk to.
+class WebTest : public RuntimeTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    WebTest() : RuntimeTest("web") {}
+    void SetUp() override { start(); }
+    // The run ends while the server is still up.
+    void TearDown() override { endRun(); }
 
-    engine::Runtime& runtime() { return *runtime_; }
-    engine::WebClient& web() { return runtime_->service<engine::WebClient>(); }
-    const std::filesystem::path& folder() const { return folder_; }
+    engine::WebClient& web() { return runtime().service<engine::WebClient>(); }
 
     // Steps frames of 0.25 s until `done` holds, for at most `limit` of wall
     // time; false if it never did.
@@ -32,10 +30,7 @@ protected:
     // Sends `request` and steps frames until it ends.
     engine::WebResponse run(engine::WebRequest request);
 
-    engine::LogCapture log_;
     LoopbackServer server_;
-    std::filesystem::path folder_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 } // namespace enginetest

@@ -214,7 +214,7 @@ TEST_F(WebFrameTest, TheRuntimeEndingAbortsWhatIsInFlight)
     const engine::Task<engine::WebResponse> task = web().fetch(WebRequest::get(server_.url("/long")));
 
     const auto started = std::chrono::steady_clock::now();
-    runtime_.reset();
+    endRun();
 
     EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
     for (const auto& transfer : {running, notStarted, queued}) {

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/World.h"
 #include "engine/di/Container.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/NoAdsManager.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace {
 
@@ -52,27 +48,9 @@ struct ShowCase {
     std::vector<std::string> asked;
 };
 
-class AdsManagerTest : public ::testing::TestWithParam<ShowCase> {
+class AdsManagerTest : public enginetest::RuntimeTest, public ::testing::WithParamInterface<ShowCase> {
 protected:
-    void SetUp() override
-    {
-        dataFolder_ =
-            std::filesystem::temp_directory_path() / ("ads-test-" + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(dataFolder_);
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "flow";
-        options.dataFolder = dataFolder_;
-        runtime_ = std::make_unique<engine::Runtime>(options);
-    }
-    void TearDown() override
-    {
-        runtime_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder_, ignored);
-    }
-
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
+    AdsManagerTest() : RuntimeTest("flow") {}
 };
 
 TEST_P(AdsManagerTest, AnInterstitialIsShownOnlyWhenAdvertsAreOnAndTheDisplayerHasOne)
@@ -82,15 +60,15 @@ TEST_P(AdsManagerTest, AnInterstitialIsShownOnlyWhenAdvertsAreOnAndTheDisplayerH
     const bool removed = c.removed;
     service->AddRemoveIVAdsOption([removed] { return removed; });
     auto displayer = std::make_shared<ScriptedIVDisplayer>(c.canDisplay, c.answer);
-    runtime_->container().bind<IAdsManager>().toInstance(service);
-    runtime_->container().bind<IAdsIVDisplayer>().toInstance(displayer);
-    ASSERT_TRUE(runtime_->start(9));
+    runtime().container().bind<IAdsManager>().toInstance(service);
+    runtime().container().bind<IAdsIVDisplayer>().toInstance(displayer);
+    ASSERT_NO_FATAL_FAILURE(start(9));
 
-    engine::Ref<engine::Object> holder = runtime_->world().createObject("Ads");
+    engine::Ref<engine::Object> holder = world().createObject("Ads");
     holder->addComponent<AdsManager>();
     ASSERT_TRUE(AdsManager::instance);
     engine::Task<bool> shown = AdsManager::instance->ShowAd_IV("LOSE_LIFE");
-    runtime_->step(0.05);
+    frames(1, 0.05);
     ASSERT_TRUE(shown.done());
     EXPECT_EQ(shown.result(), c.expected);
     EXPECT_EQ(displayer->asked, c.asked);

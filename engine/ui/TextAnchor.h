@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/core/FieldReader.h"
+
+namespace engine {
+
+// Where a text sits inside its rectangle: three rows (upper, middle, lower)
+// of three columns (left, centre, right), row by row.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+template <>
+struct EnumNames<TextAnchor> {
+    static constexpr std::array<std::string_view, 9> names{"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                           "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
+};
+
+// 0 upper, 1 middle, 2 lower.
+constexpr int anchorRow(TextAnchor anchor)
+{
+    return static_cast<int>(anchor) / 3;
+}
+
+// 0 left, 1 centre, 2 right.
+constexpr int anchorColumn(TextAnchor anchor)
+{
+    return static_cast<int>(anchor) % 3;
+}
+
+} // namespace engine
