@@ -77,6 +77,12 @@ void NavAgent::setDestination(const Vector3& destination)
     planPending_ = true;
 }
 
+void NavAgent::renewDestination(const Vector3& destination)
+{
+    setDestination(destination);
+    targetReachedRaised_ = false;
+}
+
 void NavAgent::searchPath()
 {
     if (hasDestination_) {

@@ -45,6 +45,9 @@ public:
     const Vector3& destination() const { return destination_; }
     bool hasDestination() const { return hasDestination_; }
     void setDestination(const Vector3& destination);
+    // Like setDestination, but always a new destination: `targetReached` is
+    // raised for it again even when it is where the agent already went.
+    void renewDestination(const Vector3& destination);
     // Queues a plan to the current destination for the next update.
     void searchPath();
 

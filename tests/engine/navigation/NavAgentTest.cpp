@@ -117,6 +117,10 @@ TEST_F(NavigationTest, AnAgentWalksAroundTheWallToItsDestinationAndIsToldOnceWhe
     walker.setDestination({1.0f, 0.0f, 3.0f});
     framesUntil([&] { return seen.reached > 1; }, 20);
     EXPECT_EQ(seen.reached, 2);
+    // Renewed, the same destination is a new one: reached again where it stands.
+    walker.renewDestination({1.0f, 0.0f, 3.0f});
+    frames(2);
+    EXPECT_EQ(seen.reached, 3);
 }
 
 TEST_F(NavigationTest, AnAgentWithACharacterControllerWalksThroughIt)
