@@ -12,6 +12,7 @@
 #include "engine/localization/Localization.h"
 #include "game/crosspromo/NoCampaignManager.h"
 #include "game/flow/GamePlayController.h"
+#include "game/flow/GameplayPorts.h"
 #include "game/flow/TransitionManager.h"
 #include "game/interface/AppRating.h"
 #include "game/interface/CustomCheckboxBehaviour.h"
@@ -22,6 +23,7 @@
 #include "game/monetization/RemoveAdsBanner.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/world/puzzles/PuzlesManager.h"
 
 namespace {
 
@@ -536,6 +538,12 @@ engine::Routine GameManager::OnMenuSceneLoaded()
     // Back from play: the run's progress is forgotten.
     if (HintsWindowController::instance) {
         HintsWindowController::instance->ResetData();
+    }
+    if (GameplayItemsPort* items = GameplayPorts::current().items.get()) {
+        items->ResetData();
+    }
+    if (PuzlesManager::instance) {
+        PuzlesManager::instance->ResetData();
     }
     if (AdsManager::instance) {
         AdsManager::instance->OnStopGhostModeAds();

@@ -20,7 +20,6 @@
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
-#include "game/world/player/PuzleItemBehaviour.h"
 #include "game/world/puzzles/PuzlesManager.h"
 
 engine::StaticInstance<GamePlayController> GamePlayController::instance;
@@ -45,6 +44,20 @@ void GamePlayController::describe(engine::TypeBuilder<GamePlayController>& type)
         .method("OnClickPauseButton", &GamePlayController::OnClickPauseButton)
         .method("OnBackToMenuFromPause", &GamePlayController::OnBackToMenuFromPause)
         .method("OnBackToMenuFromInternetBlock", &GamePlayController::OnBackToMenuFromInternetBlock)
+        .method("OnInitializeGameplay", &GamePlayController::OnInitializeGameplay)
+        .method("OnClickInteract", &GamePlayController::OnClickInteract)
+        .method("OnPressInteract", &GamePlayController::OnPressInteract)
+        .method("OnClickCompleteInteract", &GamePlayController::OnClickCompleteInteract)
+        .method("OnClickLeaveTirolina", &GamePlayController::OnClickLeaveTirolina)
+        .method("OnClickCrawl", &GamePlayController::OnClickCrawl)
+        .method("OnClickDrop", &GamePlayController::OnClickDrop)
+        .method("OnClickRechargeWeapon", &GamePlayController::OnClickRechargeWeapon)
+        .method("OnClickRechargeArcade", &GamePlayController::OnClickRechargeArcade)
+        .method("ShootTirachinas", &GamePlayController::ShootTirachinas)
+        .method("OnClickHide", &GamePlayController::OnClickHide)
+        .method("OnPlayerHide", &GamePlayController::OnPlayerHide)
+        .method("OnPlayerUnHide", &GamePlayController::OnPlayerUnHide)
+        .method("OnShowMapSelection", &GamePlayController::OnShowMapSelection)
         .routine("OnGetCatched", &GamePlayController::OnGetCatched)
         .routine("BackToMenuRoutine", &GamePlayController::BackToMenuRoutine);
 }
@@ -74,20 +87,43 @@ void GamePlayController::onApplicationPause(bool paused)
 
 // ------------------------------------------------------------------ hooks
 
+namespace {
+
+GameplayPorts& ports()
+{
+    return GameplayPorts::current();
+}
+
+} // namespace
+
 void GamePlayController::OnInitializeGameplay()
 {
     UpdateFog(false, 13.0f, 18.0f);
-    const bool runStarts = TransitionManager::instance && TransitionManager::instance->previousScene < 3;
+    // A level started directly, with no transition manager behind it, counts
+    // as entered from the start-up scenes: a run starts.
+    const bool runStarts = !TransitionManager::instance || TransitionManager::instance->previousScene < 3;
+    GameplayItemsPort* items = ports().items.get();
+    if (!items) {
+        engine::Log::warning("no items registry to place the level's items", object().name());
+    }
     if (runStarts) {
+        if (items) {
+            items->InitializeLevel(true);
+        }
         if (GameUIManager::instance) {
             GameUIManager::instance->Initialize();
         }
         OnStartGame();
-    } else if (!(GameManager::instance && GameManager::instance->gameover)) {
+    } else {
+        if (items) {
+            items->InitializeLevel(false);
+        }
         // The game-over scene's own controller starts its cutscene; every
         // other arrival enters the level.
-        OnArrivingToNewLocation();
-        OnCompletePuzlesOnStart();
+        if (!(GameManager::instance && GameManager::instance->gameover)) {
+            OnArrivingToNewLocation();
+            OnCompletePuzlesOnStart();
+        }
     }
     if (logEnabled) {
         engine::Log::info("OnInitializeGameplay", object().name());
@@ -127,6 +163,9 @@ void GamePlayController::OnFinalizeGameplay()
     if (logEnabled) {
         engine::Log::info("OnFinalizeGameplay", object().name());
     }
+    if (GameplayItemsPort* items = ports().items.get()) {
+        items->FinishGameplayScene();
+    }
 }
 
 void GamePlayController::OnCloseGameplayScene()
@@ -138,10 +177,17 @@ void GamePlayController::OnCloseGameplayScene()
     if (GameUIManager::instance) {
         GameUIManager::instance->OnGameplaySceneClosed();
     }
+    if (GameplayItemsPort* items = ports().items.get()) {
+        items->OnGameplaySceneClosed();
+    }
 }
 
 void GamePlayController::OnStartGetAttacked()
 {
+    if (GameplayPlayerPort* player = ports().player.get()) {
+        player->setCanMove(false);
+        player->DropItem();
+    }
     engine::Runtime::current()->service<engine::AudioManager>().play("player_scream", 1.0f);
     if (GameUIManager::instance) {
         GameUIManager::instance->HideGameUI();
@@ -198,33 +244,6 @@ void GamePlayController::GameplayEndByPlayer()
     }
 }
 
-void GamePlayController::OnTakePuzleItem(PuzleItemBehaviour& item)
-{
-    if (HintsWindowController::instance) {
-        HintsWindowController::instance->OnTakePuzleItem(item.itemName);
-    }
-}
-
-void GamePlayController::OnDropPuzleItem(PuzleItemBehaviour& item)
-{
-    if (GameUIManager::instance) {
-        GameUIManager::instance->OnDropItem();
-    }
-    if (HintsWindowController::instance) {
-        HintsWindowController::instance->OnDropItem(item.itemName);
-    }
-}
-
-void GamePlayController::OnMakePuzleAction(PuzleName puzleName, bool /*completedNow*/)
-{
-    if (logEnabled) {
-        engine::Log::info("On make puzle action " + puzleNameText(puzleName), object().name());
-    }
-    if (PuzlesManager::instance) {
-        PuzlesManager::instance->OnCompletePuzle(puzleName);
-    }
-}
-
 // --------------------------------------------------------- run operations
 
 void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
@@ -254,6 +273,14 @@ void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
 
 void GamePlayController::OnStartGame()
 {
+    if (GameplayWeaponsPort* weapons = ports().weapons.get()) {
+        weapons->ResetWeapons();
+    }
+    if (PuzlesManager::instance) {
+        PuzlesManager::instance->OnStartGame();
+    } else {
+        engine::Log::warning("no puzzle registry to start the run", object().name());
+    }
     GameManager* manager = GameManager::instance.get();
     if (AdsManager::instance && manager) {
         if (manager->selectedGameMode == GameMode::GHOST) {

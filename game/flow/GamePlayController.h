@@ -9,6 +9,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/tasks/Task.h"
 #include "game/flow/GameFlowTypes.h"
+#include "game/flow/GameplayPorts.h"
 #include "game/monetization/IAdsManager.h"
 #include "game/monetization/IAdsRVDisplayer.h"
 #include "game/world/puzzles/PuzleTypes.h"
@@ -47,18 +48,45 @@ public:
     virtual void OnPauseGameplay();
     virtual void OnContinueGameplay();
     virtual void OnFinalizeGameplay();
-    virtual void OnCompletePuzlesOnStart() {}
+    virtual void OnCompletePuzlesOnStart();
     virtual void OnCloseGameplayScene();
     virtual void OnStartGetAttacked();
     virtual engine::Routine OnGetCatched();
     virtual void OnGetCatchedCustom();
     virtual void OnArrivingToNewLocation() {}
     virtual void GameplayEndByPlayer();
+    virtual void OnShowMapSelection();
 
-    // Player and puzzle hooks: the items report what the player did.
+    // Player and puzzle hooks: the items report what the player did;
+    // completedNow is false when a level re-applies a puzzle solved earlier
+    // in the run.
+    virtual void OnUsePuzleItem(PuzleName puzleName, bool completedNow);
+    virtual void OnUsePuzleItem(PuzleItemName puzleItemName);
+    virtual void OnMakePuzleAction(PuzleName puzleName, bool completedNow);
     virtual void OnTakePuzleItem(PuzleItemBehaviour& item);
     virtual void OnDropPuzleItem(PuzleItemBehaviour& item);
-    virtual void OnMakePuzleAction(PuzleName puzleName, bool completedNow);
+    virtual void OnPlayerHide();
+    virtual void OnPlayerUnHide();
+
+    // Animation actions: the camera follows an authored move between two
+    // points while the player stands still.
+    virtual void OnDoAnimationAction(GameplayAnimationAction& anim, const AnimationActionData& data);
+    virtual void OnStartAnimationAction(GameplayAnimationAction& /*animAction*/) {}
+    virtual void OnEndAnimationAction(GameplayAnimationAction& /*animAction*/) {}
+    engine::Routine DoAnimationAction(engine::Ref<engine::Component> animationAction,
+                                      AnimationActionData data);
+
+    // The HUD's buttons while a level is played
+    void OnClickInteract();
+    void OnPressInteract();
+    void OnClickCompleteInteract();
+    void OnClickLeaveTirolina();
+    void OnClickCrawl();
+    void OnClickDrop();
+    void OnClickRechargeWeapon();
+    void OnClickRechargeArcade();
+    void ShootTirachinas();
+    void OnClickHide();
 
     // Run operations
     void UpdateFog(bool forCutScene, float start, float end);
@@ -94,6 +122,17 @@ public:
     const FogSettings& fog() const { return fog_; }
 
 private:
+    // Rewarded completions: each goes on once the advert was watched.
+    engine::Routine CompleteInteractWithVideo(engine::Ref<engine::Component> item, std::string info);
+    engine::Routine RechargeWeaponWithVideo(std::string info);
+    engine::Routine RechargeArcadeWithVideo();
+    engine::Task<bool> WatchRewarded(const std::string& placementName, const std::string& info);
+    // The player, or a warning naming what it was wanted for.
+    GameplayPlayerPort* playerPort(const char* forWhat) const;
+    void completePuzle(PuzleName puzleName);
+    // A routine of the level's own controller, by name, when it has one.
+    void startLevelRoutine(const std::string& name);
+
     GameplayState _gameplayState = GameplayState::Starting;
     FogSettings fog_;
 };

@@ -129,4 +129,31 @@ void GameUIManager::CheckMunicion()
     calls.push_back("CheckMunicion");
 }
 
+void GameUIManager::UpdateStandupSprite()
+{
+    calls.push_back("UpdateStandupSprite");
+}
+
+void GameUIManager::UpdateHideUI()
+{
+    calls.push_back("UpdateHideUI");
+}
+
+void GameUIManager::OnShowMapSelectionUI()
+{
+    calls.push_back("OnShowMapSelectionUI");
+}
+
+void GameUIManager::OnEnterHidingPlace()
+{
+    hideButtonShown = true;
+    calls.push_back("OnEnterHidingPlace");
+}
+
+void GameUIManager::OnLeaveHidingPlace()
+{
+    hideButtonShown = false;
+    calls.push_back("OnLeaveHidingPlace");
+}
+
 ENGINE_COMPONENT(GameUIManager)

@@ -41,6 +41,14 @@ public:
     void OnDisableItemAfterUse();
     void CheckMunicion();
 
+    // The crouch and hide buttons' pictures, the map selection window
+    void UpdateStandupSprite();
+    void UpdateHideUI();
+    void OnShowMapSelectionUI();
+    // The hide button, while the player stands in a hiding place's volume
+    void OnEnterHidingPlace();
+    void OnLeaveHidingPlace();
+
     bool cutSceneEnabled = false;
     // What the HUD shows: the interaction button (with its label and icon),
     // the complete-with-advert button, the loading ring and the drop button.
@@ -48,6 +56,11 @@ public:
     bool completeInteractButtonShown = false;
     bool loadingInteraction = false;
     bool dropButtonShown = false;
+    bool hideButtonShown = false;
+    bool shootButtonShown = false;
+    bool rechargeWeaponVideoButtonShown = false;
+    bool crawlButtonShown = true;
+    bool tirolinaButtonShown = false;
     std::string interactableText;
     std::string interactButtonText;
     std::string interactSprite;

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/world/puzzles/PuzleTypes.h"
 
@@ -64,6 +67,26 @@ struct InteractableItemData {
     std::string interactSprite;
 };
 
+namespace engine {
+class Object;
+class Template;
+} // namespace engine
+
+// A pose of a carried item: world values, or local ones inside an item
+// holder (Euler degrees).
+struct PuzleItemLocationData {
+    engine::Vector3 position{0.0f};
+    engine::Vector3 rotation{0.0f};
+};
+
+// One authored start location of a carried item, in some level, inside the
+// holder with that ID or (-1) in the open.
+struct PuzleItemLocationByScene {
+    GameScene scene = GameScene::MENU;
+    int holderID = -1;
+    PuzleItemLocationData startLocation;
+};
+
 // Where a carried item was last left: the level and its pose there (world
 // values, Euler degrees).
 struct PuzleItemTempLocation {
@@ -72,10 +95,16 @@ struct PuzleItemTempLocation {
     GameScene scene = GameScene::MENU;
 };
 
-// The registry record of one carryable item.
+// The registry record of one carryable item: its template and candidate
+// start locations (authored), where it lies in this run, and its live
+// instance.
 struct PuzleItemData {
     PuzleItemName name = PuzleItemName::NONE;
+    std::shared_ptr<const engine::Template> puzleItemPrefab;
     std::string icon;
+    std::vector<PuzleItemLocationByScene> locations;
+    // The start location chosen for this run; none before a run chose one.
+    std::optional<PuzleItemLocationByScene> sceneLocation;
     PuzleItemTempLocation tempLocation;
     bool isDirty = false;
     bool isUsed = false;
@@ -86,8 +115,17 @@ struct PuzleItemData {
     std::string nameKey;
     std::string interactionKey;
     std::string interactSprite;
+    engine::Ref<engine::Object> instance;
 };
 
+template <>
+struct engine::FieldCodec<PuzleItemLocationData> {
+    static void assign(PuzleItemLocationData& target, const Json& value, FieldReader& reader);
+};
+template <>
+struct engine::FieldCodec<PuzleItemLocationByScene> {
+    static void assign(PuzleItemLocationByScene& target, const Json& value, FieldReader& reader);
+};
 template <>
 struct engine::FieldCodec<InteractableItemData> {
     static void assign(InteractableItemData& target, const Json& value, FieldReader& reader);

@@ -1,6 +1,7 @@
 #include "game/world/player/PlayerController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -16,14 +17,21 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Vehicle.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
+#include "game/flow/GameplayPorts.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/player/CameraMoveAnimation.h"
+#include "game/world/player/HidingSpot.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/Joystick.h"
+#include "game/world/player/PlayerEnemyPort.h"
 #include "game/world/player/PlayerInteraction.h"
+#include "game/world/player/PositionText.h"
 #include "game/world/player/PuzleItemBehaviour.h"
+#include "game/world/player/ReachFloorTrigger.h"
+#include "game/world/player/SimpleSmoothMouseLook.h"
 
 engine::StaticInstance<PlayerController> PlayerController::instance{engine::InstancePolicy::NewcomerReplaces};
 
@@ -52,6 +60,8 @@ void PlayerController::describe(engine::TypeBuilder<PlayerController>& type)
         .field("joystickMaxForce", &PlayerController::joystickMaxForce)
         .field("pushItemsFactor", &PlayerController::pushItemsFactor)
         .field("pushVuzFactor", &PlayerController::pushVuzFactor)
+        .field("car", &PlayerController::car)
+        .field("currentZone", &PlayerController::currentZone)
         .method("InitializeOnStartGame", &PlayerController::InitializeOnStartGame)
         .method("InitializeOnStartScene", &PlayerController::InitializeOnStartScene)
         .method("OnFinalize", &PlayerController::OnFinalize)
@@ -61,7 +71,11 @@ void PlayerController::describe(engine::TypeBuilder<PlayerController>& type)
         .method("OnUseCurrentItem", &PlayerController::OnUseCurrentItem)
         .method("OnItemArriveToHand", &PlayerController::OnItemArriveToHand)
         .method("PlayStepSoundBySurface", &PlayerController::PlayStepSoundBySurface)
-        .routine("ItemToHandRoutine", &PlayerController::ItemToHandRoutine);
+        .method("Shoot", &PlayerController::Shoot)
+        .method("StopCar", &PlayerController::StopCar)
+        .method("OnStopChasingMusic", &PlayerController::OnStopChasingMusic)
+        .routine("ItemToHandRoutine", &PlayerController::ItemToHandRoutine)
+        .routine("UpdateEnemieChasingState", &PlayerController::UpdateEnemieChasingState);
 }
 
 namespace {
@@ -108,15 +122,18 @@ void PlayerController::awake()
     if (eyes) {
         distanceBetweenEyesAndFeet = eyes->transform().position().y - transform().position().y;
     }
+    GameplayPorts::current().hiding.attach(hidingPort_, *this);
 }
 
 void PlayerController::lateUpdate()
 {
     PlayerMove();
+    CheckEnemieChasing();
 }
 
 void PlayerController::onDestroy()
 {
+    GameplayPorts::current().hiding.detach(*this);
     instance.release(*this);
 }
 
@@ -377,6 +394,210 @@ void PlayerController::HoldInHand(PuzleItemBehaviour& item)
     }
 }
 
+void PlayerController::Shoot()
+{
+    GameplayWeaponsPort* weapons = GameplayPorts::current().weapons.get();
+    const auto shootWith = [&](PuzleItemName weapon) {
+        if (!carryingItem || !currentItem || currentItem->itemName != weapon) {
+            return;
+        }
+        if (weapons) {
+            weapons->Shoot(weapon);
+        } else {
+            engine::Log::warning("no weapons to shoot " + puzleItemNameText(weapon), object().name());
+        }
+    };
+    shootWith(PuzleItemName::TIRACHINAS);
+    shootWith(PuzleItemName::PISTOLA_BOLAS);
+}
+
+// ----------------------------------------------------------- hiding places
+
+namespace {
+
+void setWalkAnimation(bool on, const engine::Object& player)
+{
+    if (CameraMoveAnimation::instance) {
+        CameraMoveAnimation::instance->SetAnimationState(on);
+    } else {
+        engine::Log::warning("no walk animation to switch", player.name());
+    }
+}
+
+void resetJoystick(const engine::Object& player)
+{
+    if (Joystick::instance) {
+        Joystick::instance->Reset();
+    } else {
+        engine::Log::warning("no joystick to reset", player.name());
+    }
+}
+
+SimpleSmoothMouseLook* lookCamera(const engine::Object& player)
+{
+    if (!SimpleSmoothMouseLook::instance) {
+        engine::Log::warning("no look camera", player.name());
+    }
+    return SimpleSmoothMouseLook::instance.get();
+}
+
+GamePlayController* levelController(const engine::Object& player)
+{
+    if (!GamePlayController::instance) {
+        engine::Log::warning("no gameplay controller to tell", player.name());
+    }
+    return GamePlayController::instance.get();
+}
+
+} // namespace
+
+void PlayerController::OnEnterHiddingPlace(HidingSpot& place)
+{
+    currentHiddingPlace = engine::Ref<HidingSpot>{place};
+    isHidden = true;
+    canMove = false;
+    if (GamePlayController* controllerOfLevel = levelController(object())) {
+        controllerOfLevel->OnPlayerHide();
+    }
+    setWalkAnimation(false, object());
+    if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
+        if (enemy->PlayerInFOV() && enemy->canSeePlayer()) {
+            enemy->OnSawPlayerHidding();
+        } else {
+            enemy->setSawPlayerHiding(false);
+        }
+    }
+    if (controller) {
+        controller->setEnabled(false);
+    }
+    if (SimpleSmoothMouseLook* look = lookCamera(object())) {
+        look->OnEnterHiddingPlace(place);
+    }
+    resetJoystick(object());
+    engine::Log::info("hidden in " + place.object().name(), object().name());
+}
+
+void PlayerController::OnExitHiddingPlace(HidingSpot& place)
+{
+    if (SimpleSmoothMouseLook* look = lookCamera(object())) {
+        look->OnExitHiddingPlace(place);
+    }
+    isHidden = false;
+    canMove = true;
+    if (controller) {
+        controller->setEnabled(true);
+    }
+    if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
+        enemy->setSawPlayerHiding(false);
+    }
+    if (GamePlayController* controllerOfLevel = levelController(object())) {
+        controllerOfLevel->OnPlayerUnHide();
+    }
+    setWalkAnimation(true, object());
+    resetJoystick(object());
+    engine::Log::info("out of " + place.object().name() + " at " + positionText(transform().position()),
+                      object().name());
+}
+
+// ----------------------------------------------------------------- the kart
+
+void PlayerController::StopCar()
+{
+    if (car) {
+        car->move(0.0f, 0.0f, 0.0f, 0.0f);
+    } else {
+        engine::Log::warning("no kart to stop", object().name());
+    }
+}
+
+// ---------------------------------------------------------------- the chase
+
+void PlayerController::CheckEnemieChasing()
+{
+    const PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
+    if (knowFollowedByEnemie || !enemy) {
+        return;
+    }
+    if (enemy->canSeePlayer() && EnemieInFOV() && enemy->isFollowingPlayer()) {
+        secondsWithoutKnowingEnemieChasing = 0.0f;
+        OnStartChasing();
+        startRoutine("UpdateEnemieChasingState");
+    }
+}
+
+engine::Routine PlayerController::UpdateEnemieChasingState()
+{
+    while (true) {
+        co_await engine::wait::seconds(1.0);
+        const PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
+        if (enemy && EnemieInFOV() && enemy->canSeePlayer()) {
+            if (!enemy->isFollowingPlayer()) {
+                OnFinishChasing();
+                co_return;
+            }
+            secondsWithoutKnowingEnemieChasing = 0.0f;
+        } else {
+            secondsWithoutKnowingEnemieChasing += 1.0f;
+            if (secondsWithoutKnowingEnemieChasing > 10.0f) {
+                OnFinishChasing();
+                co_return;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The chase music belongs to the level's music manager, which is not part
+// of this build: the cue is logged so a run shows when it would play.
+void chaseMusic(const std::string& cue, const engine::Object& player)
+{
+    engine::Log::warning("no music manager for " + cue, player.name());
+}
+
+} // namespace
+
+void PlayerController::OnStartChasing()
+{
+    knowFollowedByEnemie = true;
+    engine::Log::info("the enemy is chasing", object().name());
+    chaseMusic("OnStartChaseMusic", object());
+}
+
+void PlayerController::OnFinishChasing()
+{
+    chaseMusic("OnFinishChaseMusic", object());
+    secondsWithoutKnowingEnemieChasing = 0.0f;
+    stopRoutine("UpdateEnemieChasingState");
+    knowFollowedByEnemie = false;
+    engine::Log::info("the chase is over", object().name());
+}
+
+void PlayerController::OnStopChasingMusic()
+{
+    secondsWithoutKnowingEnemieChasing = 0.0f;
+    stopRoutine("UpdateEnemieChasingState");
+    chaseMusic("OnStopChaseMusic", object());
+    knowFollowedByEnemie = false;
+}
+
+bool PlayerController::EnemieInFOV() const
+{
+    const PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
+    if (!enemy || enemy->ghost()) {
+        return false;
+    }
+    const engine::Transform& look = eyes ? eyes->transform() : transform();
+    const engine::Vector3 forward = look.forward();
+    const engine::Vector3 toEnemy = enemy->eyesPosition() - look.position();
+    const float lengths = glm::dot(forward, forward) * glm::dot(toEnemy, toEnemy);
+    if (lengths < 1e-15f) {
+        return true;
+    }
+    const float cosine = std::clamp(glm::dot(forward, toEnemy) / std::sqrt(lengths), -1.0f, 1.0f);
+    return glm::degrees(std::acos(cosine)) <= 60.0f;
+}
+
 // -------------------------------------------------------------------- steps
 
 void PlayerController::PlayStepSoundBySurface(float speed)
@@ -398,8 +619,9 @@ void PlayerController::PlayStepSoundBySurface(float speed)
     }
     const engine::Vector3 feet = feetPosition ? feetPosition->transform().position() : transform().position();
     engine::Runtime::current()->service<engine::AudioManager>().play3D(sound, feet, speed);
-    // The enemy hears the step (feet, speed as reach, surface) once its
-    // hearing joins; a scene without an enemy hears nothing.
+    if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
+        enemy->AddNoise(feet, speed, lastSurfaceTag);
+    }
 }
 
 // ----------------------------------------------------------------- movement
@@ -409,6 +631,8 @@ void PlayerController::PlayerMove()
     if (!canMove || !controller) {
         return;
     }
+    // In the kart the vehicle drives and the player's capsule is off.
+    const bool moverUsed = !onCar && !onTirolina;
     const float dt = frameTime();
     movementSpeed = standup ? 4.0f : 1.5f;
 
@@ -426,7 +650,7 @@ void PlayerController::PlayerMove()
     const float steering = through(velocityByJoystickHorizontal, horizontal);
     const float accel = through(velocityByJoystickVertical, vertical);
 
-    if (onLadder) {
+    if (onLadder && moverUsed) {
         movementSpeed = 2.0f;
         const engine::Vector3 lookForward = mainCam ? mainCam->transform().forward() : transform().forward();
         engine::Vector3 direction = steering * transform().right() + accel * lookForward;
@@ -434,8 +658,16 @@ void PlayerController::PlayerMove()
             direction = glm::normalize(direction);
         }
         controller->move(direction * 2.0f * dt);
-    } else if (onCar || onTirolina) {
-        // The kart drives itself; the zip line carries the player.
+    } else if (onCar) {
+        if (car) {
+            car->move(steering, accel, accel, 0.0f);
+        } else {
+            // Put in a kart without its vehicle: he walks again.
+            engine::Log::warning("in a kart without a vehicle", object().name());
+            onCar = false;
+        }
+    } else if (onTirolina) {
+        // The zip line carries the player.
     } else {
         engine::Vector3 direction = accel * transform().forward() + steering * transform().right();
         if (glm::dot(direction, direction) > 1.0f) {
@@ -475,7 +707,20 @@ void PlayerController::OnControllerHit(const engine::ControllerHit& hit)
         }
     }
     if (hit.object) {
+        if (hit.object->getComponent<ReachFloorTrigger>()) {
+            reachFloor(*hit.object);
+        }
         lastSurfaceTag = hit.object->tag();
+    }
+}
+
+void PlayerController::reachFloor(engine::Object& touched)
+{
+    GameplayTutorialPort* tutorial = GameplayPorts::current().tutorial.get();
+    const bool tutorialOn = GameManager::instance && GameManager::instance->tutorialEnabled;
+    if (tutorialOn && tutorial && tutorial->currentStep() == TutorialStepName::GET_OUT_WINDOW) {
+        tutorial->OnEndStep(TutorialStepName::GET_OUT_WINDOW);
+        touched.setActive(false);
     }
 }
 

@@ -9,19 +9,23 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/AnimationCurve.h"
+#include "game/world/player/PlayerHidingPort.h"
 #include "game/world/puzzles/PuzleTypes.h"
 
 namespace engine {
 class CharacterController;
+class Vehicle;
 struct ControllerHit;
 } // namespace engine
+class HidingSpot;
 class PuzleItemBehaviour;
 
 // The first-person player: walks through its capsule mover by joystick,
-// crouches and stands, climbs ladders, carries one puzzle item and throws it
-// toward where it looks, and plays its steps by floor surface. One player
-// lives for the whole run: authored in the first level, kept across loads,
-// and a newer one replaces an older one.
+// crouches and stands, climbs ladders, hides, drives the kart, carries one
+// puzzle item and throws it toward where it looks, plays its steps by floor
+// surface (the enemy hears them) and notices when the enemy chases it in
+// view. One player lives for the whole run: authored in the first level,
+// kept across loads, and a newer one replaces an older one.
 class PlayerController : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<PlayerController>& type);
@@ -49,6 +53,23 @@ public:
     engine::Routine ItemToHandRoutine();
     void OnItemArriveToHand();
 
+    void Shoot();
+
+    // Hiding places
+    void OnEnterHiddingPlace(HidingSpot& place);
+    void OnExitHiddingPlace(HidingSpot& place);
+
+    // The kart
+    void StopCar();
+
+    // The enemy's chase, as the player notices it
+    void CheckEnemieChasing();
+    engine::Routine UpdateEnemieChasingState();
+    void OnStartChasing();
+    void OnFinishChasing();
+    void OnStopChasingMusic();
+    bool EnemieInFOV() const;
+
     // Steps, called by the walk animation with the current walk speed
     void PlayStepSoundBySurface(float speed);
 
@@ -61,6 +82,7 @@ public:
     engine::Ref<engine::Object> eyes;
     engine::Ref<engine::Object> feetPosition;
     engine::Ref<engine::Object> carryingItemPosition;
+    engine::Ref<HidingSpot> currentHiddingPlace;
     engine::Ref<PuzleItemBehaviour> currentItem;
     bool canMove = false;
     bool mobileInput = true;
@@ -86,12 +108,19 @@ public:
     engine::AnimationCurve velocityByJoystickHorizontal;
     engine::AnimationCurve forceByDistance;
     float joystickMaxForce = 100.0f;
+    // The waypoint zone the player is in (the enemy's zones keep it).
+    engine::Ref<engine::Component> currentZone;
+    engine::Ref<engine::Vehicle> car;
     PuzleItemName travellingWithItemName = PuzleItemName::NONE;
+    float secondsWithoutKnowingEnemieChasing = 0.0f;
     float pushItemsFactor = 0.1f;
     float pushVuzFactor = 3.0f;
 
 private:
     void OnControllerHit(const engine::ControllerHit& hit);
+    void reachFloor(engine::Object& touched);
     void HoldInHand(PuzleItemBehaviour& item);
     void LeaveHand();
+
+    PlayerHidingPort hidingPort_{*this};
 };

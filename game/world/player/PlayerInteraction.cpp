@@ -1,11 +1,17 @@
 #include "game/world/player/PlayerInteraction.h"
 
+#include <ctime>
+
 #include <glm/geometric.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/input/PlayerInput.h"
+#include "engine/input/ScreenControls.h"
 #include "engine/physics/Physics.h"
+#include "game/flow/GamePlayController.h"
 #include "game/interface/GameUIManager.h"
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/ServiceFallback.h"
@@ -23,7 +29,10 @@ void PlayerInteraction::describe(engine::TypeBuilder<PlayerInteraction>& type)
         .field("debugInteraction", &PlayerInteraction::debugInteraction)
         .injectOptional(&PlayerInteraction::adsManager)
         .method("OnStartGameplay", &PlayerInteraction::OnStartGameplay)
-        .method("OnActionLoaded", &PlayerInteraction::OnActionLoaded);
+        .method("OnActionLoaded", &PlayerInteraction::OnActionLoaded)
+        .method("UpdateCursorByInputMode", &PlayerInteraction::UpdateCursorByInputMode)
+        .method("PCInput", &PlayerInteraction::PCInput)
+        .method("Capture", &PlayerInteraction::Capture);
 }
 
 void PlayerInteraction::awake()
@@ -37,10 +46,13 @@ void PlayerInteraction::start()
     if (player && player->mainCam) {
         interactionOrigin = player->mainCam;
     }
+    UpdateCursorByInputMode();
 }
 
 void PlayerInteraction::update()
 {
+    // This build runs on the desktop: its keys stand in for the HUD.
+    PCInput();
     if (canInteract) {
         CheckInteraction();
     }
@@ -153,6 +165,93 @@ void PlayerInteraction::OnActionLoaded()
 {
     // Only the rubbish bin and the petrol pump run a loading ring; their
     // kinds take the completion when they join.
+}
+
+// ----------------------------------------------------------------- desktop
+
+void PlayerInteraction::UpdateCursorByInputMode()
+{
+    const PlayerController* player = PlayerController::instance.get();
+    const bool desktopAxes = player && !player->mobileInput;
+    engine::Runtime::current()->service<engine::ScreenControls>().setCursorLocked(desktopAxes);
+}
+
+void PlayerInteraction::PCInput()
+{
+    const engine::InputState& keys = engine::Runtime::current()->service<engine::PlayerInput>().state();
+    PlayerController* player = PlayerController::instance.get();
+    if (keys.keyPressed("F1") && player) {
+        player->mobileInput = !player->mobileInput;
+        UpdateCursorByInputMode();
+    }
+    GamePlayController* controller = GamePlayController::instance.get();
+    const GameUIManager* ui = GameUIManager::instance.get();
+    if (controller && player && ui && !player->mobileInput) {
+        if (keys.keyPressed("Space")) {
+            engine::Log::info("click space", object().name());
+        }
+        if (keys.keyPressed("E") && ui->hideButtonShown) {
+            controller->OnClickHide();
+        }
+        if (keys.keyPressed("R")) {
+            if (ui->shootButtonShown) {
+                player->Shoot();
+            } else if (ui->rechargeWeaponVideoButtonShown) {
+                controller->OnClickRechargeWeapon();
+            }
+        }
+        if (keys.keyPressed("Q") && ui->crawlButtonShown) {
+            controller->OnClickCrawl();
+        }
+        if (keys.keyPressed("MouseRight")) {
+            if (ui->tirolinaButtonShown) {
+                controller->OnClickLeaveTirolina();
+            } else {
+                controller->OnClickDrop();
+            }
+        }
+        if (keys.keyPressed("MouseLeft")) {
+            controller->OnClickInteract();
+        }
+    }
+    if (keys.keyReleased("P")) {
+        Capture();
+    }
+}
+
+namespace {
+
+// The local date and time as a file name may hold it: "12-30-2026_10-45-00".
+std::string captureStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
+    std::string stamp = text;
+    for (char& c : stamp) {
+        if (c == '/' || c == ':') {
+            c = '-';
+        } else if (c == ' ') {
+            c = '_';
+        }
+    }
+    return stamp;
+}
+
+} // namespace
+
+void PlayerInteraction::Capture()
+{
+    engine::Runtime& runtime = *engine::Runtime::current();
+    const std::filesystem::path file =
+        runtime.options().dataFolder / ("morrowick_" + captureStamp() + ".png");
+    if (runtime.service<engine::ScreenControls>().captureScreenshot(file)) {
+        engine::Log::info("Foto guardada en " + file.string(), object().name());
+    } else {
+        engine::Log::warning("no screen to capture into " + file.string(), object().name());
+    }
 }
 
 ENGINE_COMPONENT(PlayerInteraction)

@@ -37,6 +37,13 @@ public:
     // The HUD's loading ring has filled up for the current item's action.
     void OnActionLoaded();
 
+    // The desktop: the cursor is locked while the player uses the desktop
+    // axes; keys and mouse buttons stand in for the HUD's buttons; P takes
+    // a screenshot into the data folder.
+    void UpdateCursorByInputMode();
+    void PCInput();
+    void Capture();
+
     bool canInteract = false;
     float interactionDistance = 1.5f;
     float interactionCheckDistance = 10.0f;

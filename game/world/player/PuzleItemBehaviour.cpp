@@ -13,6 +13,7 @@
 #include "game/interface/HintsWindowController.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/PlayerController.h"
+#include "game/world/player/PlayerEnemyPort.h"
 
 void PuzleItemBehaviour::describe(engine::TypeBuilder<PuzleItemBehaviour>& type)
 {
@@ -206,8 +207,9 @@ void PuzleItemBehaviour::onCollisionEnter(const engine::Collision& collision)
     }
     engine::Runtime::current()->service<engine::AudioManager>().play3D(collisionSound, transform().position(),
                                                                        volume);
-    // The enemy that hears it (its hearing reads position, reach and surface)
-    // joins with the enemy's own module; until then the noise has no listener.
+    if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
+        enemy->AddNoise(transform().position(), noiseDistance, tag);
+    }
 }
 
 PuzleItemData* PuzleItemBehaviour::data() const

@@ -5,13 +5,19 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameplayPorts.h"
+#include "game/world/player/HidingSpot.h"
 #include "game/world/player/PlayerController.h"
+#include "game/world/player/PlayerEnemyPort.h"
 
 engine::StaticInstance<SimpleSmoothMouseLook> SimpleSmoothMouseLook::instance{
     engine::InstancePolicy::NewcomerReplaces};
@@ -136,8 +142,133 @@ void SimpleSmoothMouseLook::OnStartOrbit(const engine::Vector2& pointerPosition)
 
 void SimpleSmoothMouseLook::OnLookAroundOnTutorial()
 {
-    // The tutorial's look-around step ends here once the tutorial
-    // controller exists; the report is already timed by this call.
+    if (GameplayTutorialPort* tutorial = GameplayPorts::current().tutorial.get()) {
+        tutorial->OnEndStep(TutorialStepName::LOOK_AROUND);
+    } else {
+        engine::Log::warning("no tutorial to tell the look around", object().name());
+    }
+}
+
+namespace {
+
+float yawOf(const engine::Transform& transform)
+{
+    return transform.eulerAngles().y;
+}
+
+// The camera object at a mount: its position and where it looks.
+void takePose(engine::Transform& camera, const engine::Transform& mount)
+{
+    camera.setPosition(mount.position());
+    camera.setRotation(engine::math::lookRotation(mount.forward()));
+}
+
+// The kart carries the player as a child: its own colliders must not meet
+// any of his (they would push it along for ever), while he rides.
+void setRiding(engine::Object& vehicle, engine::Object& rider, bool riding)
+{
+    engine::Physics& physics = engine::Runtime::current()->service<engine::Physics>();
+    for (const engine::Ref<engine::Collider>& own : vehicle.getComponents<engine::Collider>()) {
+        for (const engine::Ref<engine::Collider>& carried :
+             rider.getComponentsInChildren<engine::Collider>(true)) {
+            physics.ignoreCollision(*own, *carried, riding);
+        }
+    }
+}
+
+} // namespace
+
+void SimpleSmoothMouseLook::OnEnterHiddingPlace(const HidingSpot& place)
+{
+    canLook = false;
+    if (place.camPosition) {
+        takePose(transform(), place.camPosition->transform());
+    } else {
+        engine::Log::warning("the hiding place has no camera point", place.object().path());
+    }
+}
+
+void SimpleSmoothMouseLook::OnExitHiddingPlace(const HidingSpot& place)
+{
+    if (player && place.enemiePositionToDiscover) {
+        player->transform().setPosition(place.enemiePositionToDiscover->transform().position());
+    } else if (!place.enemiePositionToDiscover) {
+        engine::Log::warning("the hiding place has no way out", place.object().path());
+    }
+    placeAtEyes(transform().forward());
+    canLook = true;
+}
+
+void SimpleSmoothMouseLook::placeAtEyes(const engine::Vector3& forward)
+{
+    const PlayerController* body = player ? player->getComponent<PlayerController>().get() : nullptr;
+    if (body && body->eyes) {
+        transform().setPosition(body->eyes->transform().position());
+    }
+    transform().setRotation(engine::math::lookRotation(forward));
+    desiredX = yawOf(transform());
+    desiredY = 0.0f;
+}
+
+void SimpleSmoothMouseLook::LookVuz()
+{
+    canLook = false;
+    PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
+    if (!enemy) {
+        engine::Log::warning("no enemy to look at", object().name());
+        return;
+    }
+    transform().lookAt(enemy->eyesPosition());
+    if (player) {
+        player->transform().setRotation(engine::math::fromEuler({0.0f, yawOf(transform()), 0.0f}));
+    }
+}
+
+void SimpleSmoothMouseLook::StartKart(const KartMounts& kart)
+{
+    if (!kart.vehicle || !kart.playerPosition || !kart.camPosition) {
+        engine::Log::warning("the kart lacks its vehicle, seat or camera mount", object().name());
+        return;
+    }
+    canLook = false;
+    if (player) {
+        setRiding(*kart.vehicle, *player, true);
+        player->setParent(kart.vehicle.get());
+        if (engine::Ref<engine::CharacterController> mover =
+                player->getComponent<engine::CharacterController>()) {
+            mover->setEnabled(false);
+        }
+        player->transform().setPosition(kart.playerPosition->transform().position() + engine::math::up);
+        player->transform().setLocalRotation(engine::math::identity());
+    }
+    object().setParent(kart.camPosition.get(), false);
+    transform().setLocalPosition(engine::Vector3{0.0f});
+    transform().setLocalRotation(engine::math::identity());
+}
+
+void SimpleSmoothMouseLook::LeaveKart(const KartMounts& kart)
+{
+    canLook = true;
+    if (player) {
+        if (engine::Ref<PlayerController> body = player->getComponent<PlayerController>()) {
+            body->onCar = false;
+        }
+        player->setParent(nullptr);
+        if (kart.playerPosition) {
+            player->transform().setPosition(kart.playerPosition->transform().position() + engine::math::up);
+        }
+        if (engine::Ref<engine::CharacterController> mover =
+                player->getComponent<engine::CharacterController>()) {
+            mover->setEnabled(true);
+        }
+        world().keepAcrossLoads(*player);
+        if (kart.vehicle) {
+            setRiding(*kart.vehicle, *player, false);
+        }
+    }
+    object().setParent(nullptr);
+    world().keepAcrossLoads(object());
+    placeAtEyes(kart.vehicle ? kart.vehicle->transform().forward() : transform().forward());
 }
 
 void SimpleSmoothMouseLook::OnEndAnimationAction(const engine::Transform& point)

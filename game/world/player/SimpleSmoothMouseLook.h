@@ -6,6 +6,17 @@
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 
+class HidingSpot;
+
+// Where a kart holds the player and the camera while he drives: the
+// vehicle the player rides in, the seat (he sits 1 unit above it) and the
+// camera mount.
+struct KartMounts {
+    engine::Ref<engine::Object> vehicle;
+    engine::Ref<engine::Object> playerPosition;
+    engine::Ref<engine::Object> camPosition;
+};
+
 // The look camera: keeps a wanted yaw and pitch fed by drags (or the
 // frame's look input), turns the camera smoothly toward them after all
 // updates and turns the player's body to the same yaw. One look camera
@@ -33,7 +44,14 @@ public:
     void OnLookAroundOnTutorial();
 
     // Fixed views
+    void OnEnterHiddingPlace(const HidingSpot& place);
+    void OnExitHiddingPlace(const HidingSpot& place);
     void OnEndAnimationAction(const engine::Transform& point);
+    // The enemy's attack: the camera turns to his eyes.
+    void LookVuz();
+    // Into the kart's seat and camera mount, and back out beside it.
+    void StartKart(const KartMounts& kart);
+    void LeaveKart(const KartMounts& kart);
     // An angle in 0..360 brought into -180..180.
     static float CheckAngle(float value);
 
@@ -47,4 +65,9 @@ public:
     engine::Ref<engine::Object> mCam;
     engine::Vector2 initialDragPosition{0.0f};
     bool lookTutorialDone = false;
+
+private:
+    // The camera object at the player's eyes, looking along `forward`;
+    // the wanted yaw follows it and the pitch levels out.
+    void placeAtEyes(const engine::Vector3& forward);
 };

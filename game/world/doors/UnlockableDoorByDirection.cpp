@@ -1,0 +1,8 @@
+#include "game/world/doors/UnlockableDoorByDirection.h"
+
+void UnlockableDoorByDirection::describe(engine::TypeBuilder<UnlockableDoorByDirection>& type)
+{
+    type.base<Door>("Door");
+}
+
+ENGINE_COMPONENT(UnlockableDoorByDirection)

@@ -1,0 +1,52 @@
+#include "game/world/places/LadderTriggerBehaviour.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "game/world/player/PlayerController.h"
+#include "game/world/player/PlayerEnemyPort.h"
+#include "game/world/player/PositionText.h"
+
+namespace {
+
+void setPlayerOnLadder(bool onLadder, const engine::Object& ladder)
+{
+    PlayerController* player = PlayerController::instance.get();
+    if (!player) {
+        engine::Log::warning("no player to put on the ladder", ladder.path());
+        return;
+    }
+    if (player->onLadder != onLadder) {
+        engine::Log::info(std::string(onLadder ? "on the ladder at " : "off the ladder at ") +
+                              positionText(player->transform().position()),
+                          ladder.name());
+    }
+    player->onLadder = onLadder;
+}
+
+} // namespace
+
+void LadderTriggerBehaviour::onTriggerStay(engine::Collider& other)
+{
+    if (other.object().compareTag("Player")) {
+        setPlayerOnLadder(true, object());
+    } else if (other.object().compareTag("Vuz")) {
+        if (PlayerEnemyPort* enemy = PlayerEnemySlot::on(other.object())) {
+            enemy->setOnLadder(true);
+            enemy->setLastLadder(*this);
+        }
+    }
+}
+
+void LadderTriggerBehaviour::onTriggerExit(engine::Collider& other)
+{
+    if (other.object().compareTag("Player")) {
+        setPlayerOnLadder(false, object());
+    } else if (other.object().compareTag("Vuz")) {
+        if (PlayerEnemyPort* enemy = PlayerEnemySlot::on(other.object())) {
+            enemy->setOnLadder(false);
+        }
+    }
+}
+
+ENGINE_COMPONENT(LadderTriggerBehaviour)

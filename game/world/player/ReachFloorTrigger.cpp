@@ -1,0 +1,3 @@
+#include "game/world/player/ReachFloorTrigger.h"
+
+ENGINE_COMPONENT(ReachFloorTrigger)

@@ -1,0 +1,69 @@
+#include "tests/game/world/enemy/EnemyFixture.h"
+
+#include "engine/core/Transform.h"
+#include "game/world/enemy/VuzBehaviour.h"
+#include "game/world/enemy/VuzSceneController.h"
+#include "game/world/enemy/WayPointsZoneBehaviour.h"
+#include "game/world/enemy/WaypointBehaviour.h"
+#include "game/world/player/PlayerController.h"
+
+namespace enemytest {
+
+void EnemyTest::SetUp()
+{
+    start(0);
+    frames(2, kFrame);
+}
+
+void EnemyTest::seconds(double duration)
+{
+    frames(static_cast<int>(duration / kFrame + 0.5), kFrame);
+}
+
+VuzBehaviour& EnemyTest::vuz()
+{
+    return *object("Vuz").getComponent<VuzBehaviour>();
+}
+
+VuzSceneController& EnemyTest::scene()
+{
+    return *object("VuzScene").getComponent<VuzSceneController>();
+}
+
+PlayerController& EnemyTest::player()
+{
+    return *object("Player").getComponent<PlayerController>();
+}
+
+WayPointsZoneBehaviour& EnemyTest::zone(const std::string& name)
+{
+    return *object(name).getComponent<WayPointsZoneBehaviour>();
+}
+
+WaypointBehaviour& EnemyTest::waypoint(const std::string& name)
+{
+    return *object(name).getComponent<WaypointBehaviour>();
+}
+
+void EnemyTest::startVuz()
+{
+    scene().StartVuzDelayed();
+    frames(1, kFrame);
+}
+
+void EnemyTest::placeVuz(const engine::Vector3& position, float yaw)
+{
+    VuzBehaviour& enemy = vuz();
+    enemy.transform().setPosition(position);
+    enemy.transform().setEulerAngles(engine::Vector3{0.0f, yaw, 0.0f});
+    enemy.setSimulatedPosition(enemy.feetPosition());
+}
+
+void EnemyTest::placePlayer(const engine::Vector3& position)
+{
+    player().transform().setPosition(position);
+    // Enough frames for a physics step, which reports the zone he is in.
+    frames(2, kFrame);
+}
+
+} // namespace enemytest

@@ -1,0 +1,123 @@
+#include "tests/game/world/items/ItemsFixture.h"
+
+#include <random>
+#include <stdexcept>
+
+#include "engine/core/Transform.h"
+#include "game/flow/GamePlayController.h"
+#include "game/world/player/InteractableItemsManager.h"
+#include "game/world/player/PlayerController.h"
+#include "game/world/player/PuzleItemBehaviour.h"
+
+namespace itemstest {
+
+void ItemsTest::SetUp()
+{
+    std::random_device seed;
+    dataFolder_ = std::filesystem::temp_directory_path() / ("items-test-" + std::to_string(seed()));
+    std::filesystem::create_directories(dataFolder_);
+    engine::RuntimeOptions options;
+    options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "items";
+    options.dataFolder = dataFolder_;
+    options.seed = 11;
+    runtime_ = std::make_unique<engine::Runtime>(options);
+    ASSERT_TRUE(runtime_->start(1));
+    // One instance per frame: four templated records.
+    frames(6);
+}
+
+void ItemsTest::TearDown()
+{
+    runtime_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void ItemsTest::frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        runtime_->step(kFrame);
+    }
+}
+
+void ItemsTest::seconds(double duration)
+{
+    frames(static_cast<int>(duration / kFrame + 0.5));
+}
+
+engine::Object& ItemsTest::object(const std::string& name)
+{
+    engine::Ref<engine::Object> found = world().findObject(name, true);
+    if (!found) {
+        throw std::runtime_error("no object " + name);
+    }
+    return *found;
+}
+
+void ItemsTest::enterLevel(int buildIndex, bool firstTime)
+{
+    world().loadScene(buildIndex);
+    frames(2);
+    ASSERT_EQ(world().activeScene().index, buildIndex);
+    if (firstTime) {
+        controller().OnInitializeGameplay();
+    } else {
+        items().InitializeLevel(false);
+        controller().OnCompletePuzlesOnStart();
+    }
+    player().object().setActive(true);
+    player().InitializeOnStartScene();
+    frames(1);
+}
+
+void ItemsTest::leaveLevel()
+{
+    controller().OnFinalizeGameplay();
+    player().OnFinalize();
+    controller().setGameplayState(GameplayState::Ending);
+    controller().OnCloseGameplayScene();
+}
+
+GamePlayController& ItemsTest::controller()
+{
+    if (!GamePlayController::instance) {
+        throw std::runtime_error("no level controller");
+    }
+    return *GamePlayController::instance;
+}
+
+InteractableItemsManager& ItemsTest::items()
+{
+    return *object("Items").getComponent<InteractableItemsManager>();
+}
+
+PlayerController& ItemsTest::player()
+{
+    return *object("Player").getComponent<PlayerController>();
+}
+
+PuzleItemBehaviour& ItemsTest::item(PuzleItemName name)
+{
+    engine::Ref<PuzleItemBehaviour> found = items().GetPuzleItem(name);
+    if (!found) {
+        throw std::runtime_error("no item instance " + puzleItemNameText(name));
+    }
+    return *found;
+}
+
+PuzleItemData& ItemsTest::record(PuzleItemName name)
+{
+    PuzleItemData* found = items().GetPuzleItemData(name);
+    if (!found) {
+        throw std::runtime_error("no item record " + puzleItemNameText(name));
+    }
+    return *found;
+}
+
+void ItemsTest::placePlayer(const engine::Vector3& feet)
+{
+    PlayerController& walker = player();
+    walker.transform().setPosition(feet + engine::Vector3{0.0f, 0.62f, 0.0f});
+}
+
+} // namespace itemstest

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/input/PlayerInput.h"
+#include "engine/input/ScreenControls.h"
+#include "game/interface/GameUIManager.h"
+#include "game/world/player/PlayerController.h"
+#include "tests/game/world/places/PlacesFixture.h"
+
+namespace placestest {
+namespace {
+
+// The desktop's keys and mouse buttons as the player interaction reads them.
+class DesktopKeysTest : public PlacesTest {
+protected:
+    void press(const std::string& key)
+    {
+        engine::InputState state;
+        state.keysPressed = {key};
+        send(state);
+    }
+    void release(const std::string& key)
+    {
+        engine::InputState state;
+        state.keysReleased = {key};
+        send(state);
+    }
+    void send(const engine::InputState& state)
+    {
+        runtime().service<engine::PlayerInput>().publish(state);
+        frames(1, kFrame);
+        runtime().service<engine::PlayerInput>().publish({});
+    }
+    engine::ScreenControls& screen() { return runtime().service<engine::ScreenControls>(); }
+};
+
+TEST_F(DesktopKeysTest, F1SwitchesToTheDesktopAxesAndLocksTheCursor)
+{
+    EXPECT_TRUE(player().mobileInput);
+    EXPECT_FALSE(screen().cursorLocked());
+    press("F1");
+    EXPECT_FALSE(player().mobileInput);
+    EXPECT_TRUE(screen().cursorLocked());
+    press("F1");
+    EXPECT_TRUE(player().mobileInput);
+    EXPECT_FALSE(screen().cursorLocked());
+}
+
+TEST_F(DesktopKeysTest, TheKeysActOnlyWithTheDesktopAxesAndOnlyForButtonsShown)
+{
+    placePlayer({5.0f, 0.62f, 0.0f});
+    ASSERT_TRUE(ui().hideButtonShown);
+    press("E");
+    EXPECT_FALSE(player().isHidden) << "touch input: the keys are the HUD's";
+    press("F1");
+    press("Space");
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Info, "click space"));
+    press("E");
+    EXPECT_TRUE(player().isHidden);
+    press("E");
+    EXPECT_FALSE(player().isHidden);
+    // Away from the place the hide button is gone, and E with it.
+    placePlayer({0.0f, 0.62f, 0.0f});
+    ASSERT_FALSE(ui().hideButtonShown);
+    press("E");
+    EXPECT_FALSE(player().isHidden);
+}
+
+TEST_F(DesktopKeysTest, PTakesAScreenshotIntoTheDataFolderWhenThereIsAScreen)
+{
+    release("P");
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "no screen to capture"));
+    std::vector<std::filesystem::path> taken;
+    screen().setCapturer([&taken](const std::filesystem::path& file) {
+        taken.push_back(file);
+        return true;
+    });
+    release("P");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].parent_path(), dataFolder());
+    const std::string name = taken[0].filename().string();
+    EXPECT_EQ(name.rfind("morrowick_", 0), 0u) << name;
+    EXPECT_EQ(name.size(), std::string("morrowick_12-30-2026_10-45-00.png").size()) << name;
+    EXPECT_EQ(name.find_first_of("/: "), std::string::npos) << name;
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Info, "Foto guardada en " + taken[0].string()));
+}
+
+} // namespace
+} // namespace placestest
