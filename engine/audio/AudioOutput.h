@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,11 +35,20 @@ public:
     void voiceStopped(std::uint64_t voice) override;
 
     const std::vector<std::string>& events() const { return events_; }
+    // The files started since the last clear, in order.
+    std::vector<std::string> startedFiles() const;
     float lastVolume(std::uint64_t voice) const;
-    void clear() { events_.clear(); }
+    // The last volume of the last voice started with that file; -1 if none was.
+    float lastVolumeOf(const std::string& file) const;
+    void clear()
+    {
+        events_.clear();
+        started_.clear();
+    }
 
 private:
     std::vector<std::string> events_;
+    std::vector<std::pair<std::uint64_t, std::string>> started_;
     std::vector<std::pair<std::uint64_t, float>> volumes_;
 };
 

@@ -49,6 +49,11 @@ void RuntimeTest::frames(int count, double delta)
     }
 }
 
+void RuntimeTest::seconds(double duration, double delta)
+{
+    frames(static_cast<int>(duration / delta + 0.5), delta);
+}
+
 engine::Object& RuntimeTest::object(const std::string& name)
 {
     engine::Ref<engine::Object> found = world().findObject(name, true);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -37,8 +38,20 @@ protected:
         }
         return stepped;
     }
+    // Steps whole frames of `delta` for about `duration` seconds.
+    void seconds(double duration, double delta);
     // An object of the loaded scenes by name, inactive ones included.
     engine::Object& object(const std::string& name);
+    // The component of that type on the named object; throws when it has none.
+    template <class T>
+    T& component(const std::string& name)
+    {
+        engine::Ref<T> found = object(name).template getComponent<T>();
+        if (!found) {
+            throw std::runtime_error("object " + name + " has no such component");
+        }
+        return *found;
+    }
     // Ends the run before the test does, as quitting the game would.
     void endRun() { runtime_.reset(); }
     bool running() const { return runtime_ != nullptr; }

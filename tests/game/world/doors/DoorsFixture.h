@@ -2,19 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Event.h"
-#include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/World.h"
 #include "game/world/doors/ContainerBehaviour.h"
 #include "game/world/doors/ContainerNoise.h"
+#include "tests/support/RuntimeTest.h"
 
 class PlayerController;
 class PlayerInteraction;
@@ -24,27 +20,16 @@ namespace doorstest {
 // A runtime over tests/fixtures/doors, started in its level of doors (build
 // index 3) with the player placed, stepped in frames of 1/64 s, with the
 // sounds and the noises heard by the enemy recorded.
-class DoorsTest : public ::testing::Test {
+class DoorsTest : public enginetest::RuntimeTest {
 protected:
     static constexpr double kFrame = 1.0 / 64.0;
 
+    DoorsTest() : RuntimeTest("doors") {}
     void SetUp() override;
     void TearDown() override;
 
-    engine::Runtime& runtime() { return *runtime_; }
-    engine::World& world() { return runtime_->world(); }
-    void frames(int count);
-    void seconds(double duration);
-    engine::Object& object(const std::string& name);
-    template <class T>
-    T& component(const std::string& name)
-    {
-        engine::Ref<T> found = object(name).getComponent<T>();
-        if (!found) {
-            throw std::runtime_error("no such component on " + name);
-        }
-        return *found;
-    }
+    void frames(int count) { RuntimeTest::frames(count, kFrame); }
+    void seconds(double duration) { RuntimeTest::seconds(duration, kFrame); }
     ContainerBehaviour& container(const std::string& name) { return component<ContainerBehaviour>(name); }
     // Steps frames until the container reaches `state`; the frames stepped,
     // or -1 when it does not within `limit`.
@@ -62,15 +47,12 @@ protected:
     const std::vector<std::string>& messages() const;
 
     // Sound groups' files started since the last clear, in order.
-    std::vector<std::string> sounds() const;
+    std::vector<std::string> sounds() const { return audio_->startedFiles(); }
     void clearSounds() { audio_->clear(); }
 
-    engine::LogCapture log_;
     std::vector<ContainerNoise> noises_;
 
 private:
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
     std::shared_ptr<engine::RecordingAudioOutput> audio_;
     engine::Subscription noiseSubscription_;
 };

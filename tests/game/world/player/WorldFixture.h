@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
-#include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/World.h"
 #include "engine/input/InputState.h"
+#include "tests/support/RuntimeTest.h"
 
 class PlayerController;
 class PlayerInteraction;
@@ -22,18 +19,15 @@ namespace worldtest {
 // A runtime over tests/fixtures/world, started in its grey-box test level
 // (build index 3, the first level), stepped in frames of 1/64 s, with the
 // sounds recorded.
-class WorldTest : public ::testing::Test {
+class WorldTest : public enginetest::RuntimeTest {
 protected:
     static constexpr double kFrame = 1.0 / 64.0;
 
+    WorldTest() : RuntimeTest("world") {}
     void SetUp() override;
-    void TearDown() override;
 
-    engine::Runtime& runtime() { return *runtime_; }
-    engine::World& world() { return runtime_->world(); }
-    void frames(int count);
-    void seconds(double duration);
-    engine::Object& object(const std::string& name);
+    void frames(int count) { RuntimeTest::frames(count, kFrame); }
+    void seconds(double duration) { RuntimeTest::seconds(duration, kFrame); }
     // The frame's input, held until changed.
     void input(const engine::InputState& state);
     void joystick(float x, float y);
@@ -46,13 +40,10 @@ protected:
     // Turns the look camera to that pitch (negative up) and lets it settle.
     void lookPitch(float degrees);
     // Sound files started since the last clear, in order.
-    std::vector<std::string> sounds() const;
-    // The volume the last sound of that file started with; -1 if none did.
-    float volumeOf(const std::string& file) const;
+    std::vector<std::string> sounds() const { return audio_->startedFiles(); }
+    // The volume of the last sound of that file; -1 if none started.
+    float volumeOf(const std::string& file) const { return audio_->lastVolumeOf(file); }
 
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
     std::shared_ptr<engine::RecordingAudioOutput> audio_;
 };
 
