@@ -17,6 +17,28 @@ void removeValue(std::vector<T>& list, const T& value)
     list.erase(std::remove(list.begin(), list.end(), value), list.end());
 }
 
+// The names the game reads mouse buttons by; none for the other buttons.
+const char* mouseButtonName(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return "MouseLeft";
+    case SDL_BUTTON_RIGHT:
+        return "MouseRight";
+    case SDL_BUTTON_MIDDLE:
+        return "MouseMiddle";
+    default:
+        return nullptr;
+    }
+}
+
+// A key's own name as SDL gives it ("E", "F1", "Space"); empty for keys
+// SDL has no name for.
+std::string keyName(int keycode)
+{
+    return SDL_GetKeyName(static_cast<SDL_Keycode>(keycode));
+}
+
 } // namespace
 
 DesktopInput::DesktopInput(const KeyBindings& bindings, const std::string& source)
@@ -57,6 +79,16 @@ void DesktopInput::handle(const SDL_Event& event)
     case SDL_KEYUP:
         release(event.key.keysym.sym);
         break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (const char* name = mouseButtonName(event.button.button)) {
+            pressKey(name);
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (const char* name = mouseButtonName(event.button.button)) {
+            releaseKey(name);
+        }
+        break;
     case SDL_MOUSEMOTION:
         // Screen y grows downwards; looking up is positive.
         frame_.look +=
@@ -89,8 +121,25 @@ void DesktopInput::releaseAll()
     frame_.keysHeld.clear();
 }
 
+void DesktopInput::pressKey(const std::string& key)
+{
+    if (!key.empty() && !frame_.keyHeld(key)) {
+        frame_.keysPressed.push_back(key);
+        frame_.keysHeld.push_back(key);
+    }
+}
+
+void DesktopInput::releaseKey(const std::string& key)
+{
+    if (!key.empty() && frame_.keyHeld(key)) {
+        removeValue(frame_.keysHeld, key);
+        frame_.keysReleased.push_back(key);
+    }
+}
+
 void DesktopInput::press(int keycode)
 {
+    pressKey(keyName(keycode));
     if (directionKeys_.contains(keycode)) {
         if (std::find(heldDirectionKeys_.begin(), heldDirectionKeys_.end(), keycode) ==
             heldDirectionKeys_.end()) {
@@ -101,15 +150,13 @@ void DesktopInput::press(int keycode)
     if (auto button = buttonKeys_.find(keycode); button != buttonKeys_.end()) {
         const std::string& key = button->second;
         frame_.taps.push_back(key);
-        if (!frame_.keyHeld(key)) {
-            frame_.keysPressed.push_back(key);
-            frame_.keysHeld.push_back(key);
-        }
+        pressKey(key);
     }
 }
 
 void DesktopInput::release(int keycode)
 {
+    releaseKey(keyName(keycode));
     if (directionKeys_.contains(keycode)) {
         removeValue(heldDirectionKeys_, keycode);
         updateJoystick();
@@ -121,9 +168,8 @@ void DesktopInput::release(int keycode)
             return binding.first != keycode && binding.second == key &&
                    SDL_GetKeyboardState(nullptr)[SDL_GetScancodeFromKey(binding.first)];
         });
-        if (frame_.keyHeld(key) && !otherHeld) {
-            removeValue(frame_.keysHeld, key);
-            frame_.keysReleased.push_back(key);
+        if (!otherHeld) {
+            releaseKey(key);
         }
     }
 }

@@ -15,7 +15,10 @@ namespace engine {
 // Keyboard and mouse as the touch controls they stand in for: the bound
 // direction keys hold the joystick, mouse movement looks, and a key bound to
 // a HUD button taps it (its key is also pressed, held and released with the
-// keyboard key, for buttons that act while held).
+// keyboard key, for buttons that act while held). Every key and the mouse
+// buttons are also pressed, held and released by their own names (SDL's key
+// names; "MouseLeft", "MouseRight", "MouseMiddle"), for the game's desktop
+// keys.
 class DesktopInput {
 public:
     // Key names SDL does not know are left out with a warning naming
@@ -34,6 +37,8 @@ private:
 
     void press(int keycode);
     void release(int keycode);
+    void pressKey(const std::string& key);
+    void releaseKey(const std::string& key);
     void updateJoystick();
 
     std::map<int, std::vector<Direction>> directionKeys_;

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/input/ScreenControls.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/UiSystem.h"
@@ -30,6 +31,15 @@ struct DesktopWindow::Impl {
 
     void pollEvents();
     void drawFrame();
+    Picture capture();
+    // The screen controls' picture taker: false (with a warning) when the
+    // file cannot be written.
+    bool writeScreenshot(const std::filesystem::path& file);
+    // Locks (and hides) the cursor to the window as the game asks.
+    void applyCursorLock();
+    // A mouse button as the game's touch: the interface's pointer, unless
+    // the cursor is locked (the game reads the button itself then).
+    void pointerButton(const SDL_Event& event);
     Vector2 pixelAt(int x, int y) const;
     bool routeToOverlay(const SDL_Event& event);
 
@@ -49,6 +59,9 @@ struct DesktopWindow::Impl {
     std::optional<DesktopInput> input;
     std::shared_ptr<MixerAudioOutput> audio;
     bool pointerDown = false;
+    // Where the interface's pointer last went down or up, from the bottom.
+    Vector2 pointerAt{0.0f, 0.0f};
+    bool cursorLocked = false;
     Log::Registration platformHook;
     Log::Registration renderHook;
 };
@@ -57,6 +70,10 @@ DesktopWindow::Impl::~Impl()
 {
     platformHook = {};
     renderHook = {};
+    runtime.service<ScreenControls>().setCapturer({});
+    if (cursorLocked) {
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+    }
     if (audio) {
         runtime.service<AudioManager>().setOutput(std::make_shared<NullAudioOutput>());
         audio->close();
@@ -136,6 +153,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Runtime& runtime, const Windo
     runtime.service<AudioManager>().setOutput(impl->audio);
 
     Impl& self = *impl;
+    runtime.service<ScreenControls>().setCapturer(
+        [&self](const std::filesystem::path& file) { return self.writeScreenshot(file); });
     impl->platformHook = runtime.addPhaseHook(FramePhase::Platform, [&self] { self.pollEvents(); });
     impl->renderHook = runtime.addPhaseHook(FramePhase::Render, [&self] {
         self.drawFrame();
@@ -150,10 +169,31 @@ DesktopWindow::~DesktopWindow() = default;
 
 Picture DesktopWindow::capture()
 {
-    impl_->drawFrame();
+    return impl_->capture();
+}
+
+void DesktopWindow::saveScreenshot(const std::filesystem::path& file)
+{
+    PngFile::write(file, capture());
+}
+
+bool DesktopWindow::Impl::writeScreenshot(const std::filesystem::path& file)
+{
+    try {
+        PngFile::write(file, capture());
+        return true;
+    } catch (const std::exception& error) {
+        Log::warning(std::string("the screenshot was not saved: ") + error.what(), "window");
+        return false;
+    }
+}
+
+Picture DesktopWindow::Impl::capture()
+{
+    drawFrame();
     Picture picture;
-    picture.width = impl_->width;
-    picture.height = impl_->height;
+    picture.width = width;
+    picture.height = height;
     const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
     std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(picture.height));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -167,18 +207,49 @@ Picture DesktopWindow::capture()
     for (std::size_t i = 3; i < picture.rgba.size(); i += 4) {
         picture.rgba[i] = 255;
     }
-    SDL_GL_SwapWindow(impl_->window);
+    SDL_GL_SwapWindow(window);
     return picture;
 }
 
-void DesktopWindow::saveScreenshot(const std::filesystem::path& file)
+void DesktopWindow::Impl::applyCursorLock()
 {
-    PngFile::write(file, capture());
+    const bool wanted = runtime.service<ScreenControls>().cursorLocked();
+    if (wanted == cursorLocked) {
+        return;
+    }
+    cursorLocked = wanted;
+    if (SDL_SetRelativeMouseMode(wanted ? SDL_TRUE : SDL_FALSE) != 0) {
+        Log::warning(std::string("the cursor cannot be ") + (wanted ? "locked: " : "released: ") +
+                         SDL_GetError(),
+                     "window");
+    }
+    if (wanted && pointerDown) {
+        pointerDown = false;
+        runtime.service<UiSystem>().pointerUp(pointerAt);
+    }
+}
+
+void DesktopWindow::Impl::pointerButton(const SDL_Event& event)
+{
+    input->handle(event);
+    if (event.button.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    UiSystem& interface = runtime.service<UiSystem>();
+    pointerAt = pixelAt(event.button.x, event.button.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN && !cursorLocked) {
+        pointerDown = true;
+        interface.pointerDown(pointerAt);
+    } else if (event.type == SDL_MOUSEBUTTONUP && pointerDown) {
+        pointerDown = false;
+        interface.pointerUp(pointerAt);
+    }
 }
 
 void DesktopWindow::Impl::pollEvents()
 {
     UiSystem& interface = runtime.service<UiSystem>();
+    applyCursorLock();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         overlay->processEvent(event);
@@ -199,16 +270,8 @@ void DesktopWindow::Impl::pollEvents()
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                pointerDown = true;
-                interface.pointerDown(pixelAt(event.button.x, event.button.y));
-            }
-            break;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && pointerDown) {
-                pointerDown = false;
-                interface.pointerUp(pixelAt(event.button.x, event.button.y));
-            }
+            pointerButton(event);
             break;
         case SDL_MOUSEMOTION:
             if (pointerDown) {

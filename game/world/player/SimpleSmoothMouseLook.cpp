@@ -60,10 +60,12 @@ void SimpleSmoothMouseLook::lateUpdate()
         return;
     }
     // Mouse movement and headless look scripts arrive as the frame's look
-    // input; on the phone the look zone's drags feed DoOrbit directly.
+    // input; on the phone the look zone's drags feed DoOrbit directly. With
+    // the desktop axes the look input counts as the mouse axes, which turn
+    // kMouseAxisFactor times as far.
     const glm::vec2 look = engine::Runtime::current()->service<engine::PlayerInput>().state().look;
     if (look != glm::vec2{0.0f}) {
-        DoOrbit(look);
+        DoOrbit(desktopAxes() ? look * kMouseAxisFactor : look);
     }
     desiredY = std::clamp(desiredY, -88.0f, 88.0f);
     if (camTransform) {
@@ -75,6 +77,15 @@ void SimpleSmoothMouseLook::lateUpdate()
     if (player) {
         player->transform().setRotation(engine::math::fromEuler({0.0f, desiredX, 0.0f}));
     }
+}
+
+bool SimpleSmoothMouseLook::desktopAxes() const
+{
+    const PlayerController* body = player ? player->getComponent<PlayerController>().get() : nullptr;
+    if (!body) {
+        body = PlayerController::instance.get();
+    }
+    return body && !body->mobileInput;
 }
 
 void SimpleSmoothMouseLook::onDestroy()

@@ -55,6 +55,9 @@ public:
     // An angle in 0..360 brought into -180..180.
     static float CheckAngle(float value);
 
+    // How much farther the desktop's mouse axes turn than a drag.
+    static constexpr float kMouseAxisFactor = 25.0f;
+
     float sensivityValue = 0.25f;
     engine::Ref<engine::Object> player;
     engine::Ref<engine::Object> camTransform;
@@ -67,6 +70,8 @@ public:
     bool lookTutorialDone = false;
 
 private:
+    // The player reads the desktop's axes rather than the touch controls.
+    bool desktopAxes() const;
     // The camera object at the player's eyes, looking along `forward`;
     // the wanted yaw follows it and the pitch levels out.
     void placeAtEyes(const engine::Vector3& forward);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -17,9 +18,11 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/input/ScreenControls.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/DesktopWindow.h"
+#include "engine/window/PngFile.h"
 
 namespace {
 
@@ -119,6 +122,39 @@ TEST_F(DesktopWindowTest, KeysReachThePlayerInputOfTheFrame)
     runtime_->step(1.0 / 60.0);
     EXPECT_TRUE(runtime_->service<engine::PlayerInput>().state().taps.empty());
     EXPECT_EQ(runtime_->service<engine::PlayerInput>().state().joystick, (glm::vec2{0.0f, 1.0f}));
+}
+
+TEST_F(DesktopWindowTest, TheWindowLocksTheCursorAndTakesTheScreenshotsTheGameAsksFor)
+{
+    engine::ScreenControls& screen = runtime_->service<engine::ScreenControls>();
+    screen.setCursorLocked(true);
+    runtime_->step(1.0 / 60.0);
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE);
+    // A locked cursor is no finger on the interface: the click is the
+    // game's mouse button, not the play button's.
+    engine::Ref<engine::Object> play = runtime_->world().findObject("Play button");
+    ASSERT_TRUE(play);
+    int clicks = 0;
+    play->getComponent<engine::Button>()->onClick.addListener([&clicks] { ++clicks; });
+    click(640, 720 - 144);
+    runtime_->step(1.0 / 60.0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(runtime_->service<engine::PlayerInput>().state().keyReleased("MouseLeft"));
+    screen.setCursorLocked(false);
+    runtime_->step(1.0 / 60.0);
+    EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE);
+
+    const std::filesystem::path shot = dataFolder_ / "shot.png";
+    ASSERT_TRUE(screen.captureScreenshot(shot));
+    EXPECT_EQ(engine::PngFile::read(shot).width, 1280);
+    // A file where the folder should be: nothing can be written there.
+    std::ofstream(dataFolder_ / "taken") << "x";
+    EXPECT_FALSE(screen.captureScreenshot(dataFolder_ / "taken" / "shot.png"));
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "the screenshot was not saved"));
+
+    // Without the window there is nothing to take pictures from.
+    window_.reset();
+    EXPECT_FALSE(screen.captureScreenshot(shot));
 }
 
 TEST_F(DesktopWindowTest, ClosingTheWindowQuitsAndTheCaptureIsTheWholeFrame)

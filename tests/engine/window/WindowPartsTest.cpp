@@ -141,6 +141,48 @@ TEST(DesktopInputTest, KeysHoldTheJoystickAndTapTheirButtons)
     EXPECT_EQ(input.takeFrame().joystick, (glm::vec2{0.0f, 0.0f}));
 }
 
+SDL_Event mouseButton(Uint32 type, Uint8 button)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = button;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    return event;
+}
+
+TEST(DesktopInputTest, KeysAndMouseButtonsArePressedHeldAndReleasedByTheirOwnNames)
+{
+    engine::KeyBindings bindings;
+    bindings.buttons = {{"E", "interact_clickbutton"}};
+    engine::DesktopInput input(bindings, "input.json");
+
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_F1));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_e));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_e, true));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_X1)); // no name: left out
+    engine::InputState frame = input.takeFrame();
+    EXPECT_EQ(frame.keysPressed, (std::vector<std::string>{"F1", "E", "interact_clickbutton", "MouseRight"}));
+    EXPECT_EQ(frame.keysHeld, frame.keysPressed);
+    EXPECT_EQ(frame.taps, (std::vector<std::string>{"interact_clickbutton"}));
+
+    input.handle(keyEvent(SDL_KEYUP, SDLK_F1));
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
+    input.handle(keyEvent(SDL_KEYDOWN, SDLK_p));
+    input.handle(keyEvent(SDL_KEYUP, SDLK_p));
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+    frame = input.takeFrame();
+    EXPECT_EQ(frame.keysPressed, (std::vector<std::string>{"P", "MouseLeft"}));
+    EXPECT_EQ(frame.keysReleased, (std::vector<std::string>{"F1", "MouseRight", "P"}));
+    EXPECT_EQ(frame.keysHeld, (std::vector<std::string>{"E", "interact_clickbutton", "MouseLeft"}));
+
+    // Losing the keyboard lets go of everything, the mouse buttons too.
+    input.releaseAll();
+    frame = input.takeFrame();
+    EXPECT_TRUE(frame.keysHeld.empty());
+    EXPECT_EQ(frame.keysReleased, (std::vector<std::string>{"E", "interact_clickbutton", "MouseLeft"}));
+}
+
 float area(const std::vector<engine::Vector2>& triangles)
 {
     float total = 0.0f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/input/ScreenControls.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/player/PlayerController.h"
+#include "game/world/player/SimpleSmoothMouseLook.h"
 #include "tests/game/world/places/PlacesFixture.h"
 
 namespace placestest {
@@ -67,6 +69,27 @@ TEST_F(DesktopKeysTest, TheKeysActOnlyWithTheDesktopAxesAndOnlyForButtonsShown)
     ASSERT_FALSE(ui().hideButtonShown);
     press("E");
     EXPECT_FALSE(player().isHidden);
+}
+
+TEST_F(DesktopKeysTest, TheDesktopAxesTurnTheLook25TimesAsFarAsADrag)
+{
+    // The same look input, as a drag (touch) and as the mouse axes (desktop).
+    engine::InputState state;
+    state.look = {4.0f, -2.0f};
+    const float sensitivity = look().sensivityValue;
+    const float yaw = look().desiredX;
+    const float pitch = look().desiredY;
+    send(state);
+    EXPECT_NEAR(look().desiredX, yaw + 4.0f * sensitivity, 1e-4f);
+    EXPECT_NEAR(look().desiredY, pitch + 2.0f * sensitivity, 1e-4f);
+
+    press("F1");
+    ASSERT_FALSE(player().mobileInput);
+    const float desktopYaw = look().desiredX;
+    const float desktopPitch = look().desiredY;
+    send(state);
+    EXPECT_NEAR(look().desiredX, desktopYaw + 4.0f * 25.0f * sensitivity, 1e-3f);
+    EXPECT_NEAR(look().desiredY, std::clamp(desktopPitch + 2.0f * 25.0f * sensitivity, -88.0f, 88.0f), 1e-3f);
 }
 
 TEST_F(DesktopKeysTest, PTakesAScreenshotIntoTheDataFolderWhenThereIsAScreen)

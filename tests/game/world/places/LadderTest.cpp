@@ -16,7 +16,9 @@ TEST_F(PlacesTest, OnTheLadderThePlayerClimbsAlongHisLookWithoutFalling)
 {
     placePlayer(kAtLadder);
     ASSERT_TRUE(player().onLadder);
-    // Looking up 60 degrees, full forward: 2 units a second along the look.
+    // Facing north and looking up 60 degrees, full forward: 2 units a
+    // second along the look.
+    look().desiredX = 0.0f;
     look().desiredY = -60.0f;
     seconds(0.5);
     const engine::Vector3 start = object("Player").transform().position();
