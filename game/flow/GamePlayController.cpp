@@ -59,6 +59,7 @@ void GamePlayController::describe(engine::TypeBuilder<GamePlayController>& type)
         .method("OnPlayerUnHide", &GamePlayController::OnPlayerUnHide)
         .method("OnShowMapSelection", &GamePlayController::OnShowMapSelection)
         .routine("OnGetCatched", &GamePlayController::OnGetCatched)
+        .routine("EnterScenarioCutScene", &GamePlayController::EnterScenarioCutScene)
         .routine("BackToMenuRoutine", &GamePlayController::BackToMenuRoutine);
 }
 
@@ -162,6 +163,14 @@ void GamePlayController::OnFinalizeGameplay()
 {
     if (logEnabled) {
         engine::Log::info("OnFinalizeGameplay", object().name());
+    }
+    if (GameplayEnemyPort* enemy = ports().enemy.get()) {
+        enemy->PrepareVuzForChangeScene();
+    }
+    if (GameplayPlacementPort* placement = ports().placement.get()) {
+        placement->PreparePlayerForChangeScene();
+    } else {
+        engine::Log::warning("no player placement to finish the level", object().name());
     }
     if (GameplayItemsPort* items = ports().items.get()) {
         items->FinishGameplayScene();
@@ -273,6 +282,11 @@ void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
 
 void GamePlayController::OnStartGame()
 {
+    if (GameplayPlacementPort* placement = ports().placement.get()) {
+        placement->StartPlayerInNewScene();
+    } else {
+        engine::Log::warning("no player placement to start the run", object().name());
+    }
     if (GameplayWeaponsPort* weapons = ports().weapons.get()) {
         weapons->ResetWeapons();
     }

@@ -53,7 +53,12 @@ public:
     virtual void OnStartGetAttacked();
     virtual engine::Routine OnGetCatched();
     virtual void OnGetCatchedCustom();
-    virtual void OnArrivingToNewLocation() {}
+    // Arrival in a level: the enter cutscene, when the level has one, and
+    // then the level starts (the enemy, the player, the HUD).
+    virtual void OnArrivingToNewLocation();
+    virtual void BeforeEnterCutScene();
+    virtual void AfterEnterCutScene();
+    engine::Routine EnterScenarioCutScene();
     virtual void GameplayEndByPlayer();
     virtual void OnShowMapSelection();
 

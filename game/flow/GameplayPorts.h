@@ -108,6 +108,21 @@ public:
     virtual bool isAttacking() const = 0;
     // He has trapped the player in the first level.
     virtual bool trappedPlayerOnBarrio() const = 0;
+    // The level's enemy side starts him a second after the level's enter,
+    // and stops and switches him off before the level closes (an enemy
+    // without a level side does neither).
+    virtual void StartVuzInNewScene() {}
+    virtual void PrepareVuzForChangeScene() {}
+};
+
+// The level's player placement: where the player starts in a level and how
+// he is stopped before it closes.
+class GameplayPlacementPort {
+public:
+    virtual ~GameplayPlacementPort() = default;
+
+    virtual void StartPlayerInNewScene() = 0;
+    virtual void PreparePlayerForChangeScene() = 0;
 };
 
 // The tutorial's steps, by the numbers authored scenes store.
@@ -195,6 +210,7 @@ public:
     PortSlot<GameplayHidingPort> hiding;
     PortSlot<GameplayItemsPort> items;
     PortSlot<GameplayEnemyPort> enemy;
+    PortSlot<GameplayPlacementPort> placement;
     PortSlot<GameplayTutorialPort> tutorial;
     PortSlot<GameplayZipLinePort> zipLine;
     PortSlot<GameplayWeaponsPort> weapons;

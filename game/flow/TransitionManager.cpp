@@ -368,6 +368,14 @@ void TransitionManager::PrepareFadeOut()
         gameplayMessage->setText(message);
         fadeText(gameplayMessage, 1.0f, 0.5);
     }
+    if (logEnabled) {
+        // What the overlay says between the scenes, as the player reads it.
+        std::string shown = "Gameplay message: " + message;
+        if (state == GameplayState::Catched && GameManager::instance) {
+            shown += " (lifes " + std::to_string(GameManager::instance->currentLifes()) + ")";
+        }
+        engine::Log::info(shown, object().name());
+    }
 }
 
 void TransitionManager::PrepareFadeIn()

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "game/world/enemy/VuzBehaviour.h"
+#include "game/world/enemy/VuzSceneController.h"
 
 void VuzPorts::describe(engine::TypeBuilder<VuzPorts>& /*type*/) {}
 
@@ -103,6 +104,24 @@ void VuzPorts::setLastLadder(engine::Component& ladder)
 bool VuzPorts::trappedPlayerOnBarrio() const
 {
     return vuz_ && vuz_->trappedPlayerOnBarrio;
+}
+
+void VuzPorts::StartVuzInNewScene()
+{
+    if (VuzSceneController* level = VuzSceneController::instance.get()) {
+        level->StartVuzInNewScene();
+    } else {
+        engine::Log::warning("no enemy scene controller in this level; the enemy stays off", object().path());
+    }
+}
+
+void VuzPorts::PrepareVuzForChangeScene()
+{
+    if (VuzSceneController* level = VuzSceneController::instance.get()) {
+        level->PrepareVuzForChangeScene();
+    } else {
+        engine::Log::warning("no enemy scene controller in this level to stop the enemy", object().path());
+    }
 }
 
 ENGINE_COMPONENT(VuzPorts)

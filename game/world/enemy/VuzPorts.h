@@ -38,6 +38,9 @@ public:
 
     // GameplayEnemyPort
     bool trappedPlayerOnBarrio() const override;
+    // Through the level's enemy side; a level without one starts nothing.
+    void StartVuzInNewScene() override;
+    void PrepareVuzForChangeScene() override;
 
 private:
     engine::Ref<VuzBehaviour> vuz_;

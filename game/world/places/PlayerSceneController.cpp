@@ -25,10 +25,12 @@ void PlayerSceneController::describe(engine::TypeBuilder<PlayerSceneController>&
 void PlayerSceneController::awake()
 {
     instance.claim(*this);
+    GameplayPorts::current().placement.attach(*this, *this);
 }
 
 void PlayerSceneController::onDestroy()
 {
+    GameplayPorts::current().placement.detach(*this);
     instance.release(*this);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/flow/GameplayPorts.h"
 
 namespace engine {
 class Object;
@@ -14,8 +15,9 @@ class PlayerController;
 // (in the first level) or at the van, turns the look camera to the
 // placement's own angles and, a tenth of a second later, lets the player
 // start the scene. Before the level closes it takes the player out of the
-// kart and has him finish the scene.
-class PlayerSceneController : public engine::Component {
+// kart and has him finish the scene. It is the gameplay controller's
+// placement port while it lives.
+class PlayerSceneController : public engine::Component, public GameplayPlacementPort {
 public:
     static void describe(engine::TypeBuilder<PlayerSceneController>& type);
     static engine::StaticInstance<PlayerSceneController> instance;
@@ -23,9 +25,9 @@ public:
     void awake() override;
     void onDestroy() override;
 
-    void StartPlayerInNewScene();
+    void StartPlayerInNewScene() override;
     void UpdateController();
-    void PreparePlayerForChangeScene();
+    void PreparePlayerForChangeScene() override;
 
     engine::Ref<engine::Object> startPosition;
     engine::Ref<PlayerController> controller;

@@ -3,6 +3,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "game/flow/GameplayPorts.h"
 #include "game/world/doors/ContainerBehaviour.h"
 #include "game/world/enemy/VuzBehaviour.h"
 #include "game/world/enemy/VuzSceneController.h"
@@ -227,6 +229,33 @@ TEST_F(ZonesTest, AnEmptyZoneOrALostWaypointFallsBackToHisPatrolWithAWarning)
     framesUntil([&] { return vuz().state != VuzState::RANDOM_WAY; }, 64 * 20, kFrame);
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "the waypoint of the patrol leg is gone"));
     EXPECT_EQ(vuz().state, VuzState::IDLE);
+}
+
+} // namespace
+} // namespace enemytest
+
+namespace enemytest {
+namespace {
+
+// The gameplay controller reaches the level's enemy side only through his
+// port: asked there, he starts a second later and is switched off before
+// the level closes; a level without an enemy side only warns.
+TEST_F(ZonesTest, TheGameplayPortStartsAndStopsHimThroughTheLevelsEnemySide)
+{
+    GameplayEnemyPort* port = GameplayPorts::current().enemy.get();
+    ASSERT_TRUE(port);
+    port->StartVuzInNewScene();
+    EXPECT_TRUE(scene().isInvoking("StartVuzDelayed"));
+    seconds(1.1);
+    ASSERT_TRUE(vuz().object().activeSelf());
+    port->PrepareVuzForChangeScene();
+    EXPECT_FALSE(vuz().object().activeSelf());
+    EXPECT_TRUE(scene().zones.empty());
+
+    world().destroy(scene().object());
+    seconds(0.1);
+    port->StartVuzInNewScene();
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "no enemy scene controller in this level"));
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+// The arrival in a level: the level's enter cutscene, when it has one, and
+// the start of play once it is over.
+
+#include "engine/base/Log.h"
+#include "engine/core/Object.h"
+#include "engine/timeline/TimelineDirector.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GamePlayController.h"
+#include "game/flow/TransitionManager.h"
+#include "game/interface/GameUIManager.h"
+
+namespace {
+
+GameplayPorts& ports()
+{
+    return GameplayPorts::current();
+}
+
+bool playerCatched()
+{
+    return GameManager::instance && GameManager::instance->playerCatched;
+}
+
+// The hut plays its enter cutscene from 5 s when the player was caught in
+// it, and cuts it after 4.9 s when he arrives by van.
+constexpr double kHutArrivalCut = 4.9;
+constexpr double kHutCaughtAgainStart = 5.0;
+
+} // namespace
+
+void GamePlayController::OnArrivingToNewLocation()
+{
+    startRoutine(EnterScenarioCutScene());
+}
+
+void GamePlayController::BeforeEnterCutScene()
+{
+    if (GameplayPlayerPort* player = ports().player.get()) {
+        player->setCanLook(false);
+    }
+    _gameplayState = GameplayState::Starting;
+}
+
+void GamePlayController::AfterEnterCutScene()
+{
+    if (GameplayEnemyPort* enemy = ports().enemy.get()) {
+        enemy->StartVuzInNewScene();
+    } else {
+        engine::Log::warning("no enemy to start in the level", object().name());
+    }
+    if (GameplayPlacementPort* placement = ports().placement.get()) {
+        placement->StartPlayerInNewScene();
+    } else {
+        engine::Log::warning("no player placement to start the level", object().name());
+    }
+    if (GameUIManager::instance) {
+        GameUIManager::instance->Initialize();
+        GameUIManager::instance->HideSkipButton();
+    }
+    skipIntro = false;
+    if (GameplayPlayerPort* player = ports().player.get()) {
+        player->setCanLook(true);
+    }
+    _gameplayState = GameplayState::Playing;
+    if (GameplayTutorialPort* tutorial = ports().tutorial.get();
+        tutorial && GameManager::instance && GameManager::instance->tutorialEnabled &&
+        tutorial->currentStep() == TutorialStepName::FIRST_TRAVEL) {
+        tutorial->OnEndStep(TutorialStepName::FIRST_TRAVEL);
+    }
+}
+
+engine::Routine GamePlayController::EnterScenarioCutScene()
+{
+    BeforeEnterCutScene();
+    engine::TimelineDirector* cutscene = enterAnimation.get();
+    if (!cutscene) {
+        AfterEnterCutScene();
+        co_return;
+    }
+    cutscene->object().setActive(true);
+    double waitForSceneTransition = cutscene->duration();
+    const bool inHut = scene == GameScene::CASETA;
+    if (inHut && !playerCatched()) {
+        waitForSceneTransition = kHutArrivalCut;
+    } else if (inHut && TransitionManager::instance && TransitionManager::instance->previousScene == 4) {
+        cutscene->setInitialTime(kHutCaughtAgainStart);
+    }
+    cutscene->play();
+    while (enterAnimation && enterAnimation->isPlaying() && enterAnimation->time() < waitForSceneTransition &&
+           !skipIntro) {
+        co_await engine::wait::nextFrame();
+    }
+    if (enterAnimation && (skipIntro || !playerCatched())) {
+        enterAnimation->setTime(enterAnimation->duration());
+        enterAnimation->evaluate();
+        co_await engine::wait::nextFrame();
+    }
+    if (enterAnimation) {
+        enterAnimation->object().setActive(false);
+    }
+    AfterEnterCutScene();
+}
