@@ -31,6 +31,7 @@ engine::Runtime& RuntimeTest::runtime()
         engine::RuntimeOptions options;
         options.contentFolder = contentFolder();
         options.dataFolder = dataFolder_;
+        options.seed = seed_;
         runtime_ = std::make_unique<engine::Runtime>(options);
     }
     return *runtime_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +25,8 @@ protected:
 
     // Made on first use, so a test can bind services before start-up.
     engine::Runtime& runtime();
+    // The random source's seed of the runtime still to be made.
+    void useSeed(std::uint64_t seed) { seed_ = seed; }
     engine::World& world() { return runtime().world(); }
     void start(int sceneIndex = 0);
     void frames(int count, double delta = 0.25);
@@ -63,6 +66,7 @@ protected:
 private:
     std::string fixture_;
     std::filesystem::path dataFolder_;
+    std::uint64_t seed_ = 0;
     std::unique_ptr<engine::Runtime> runtime_;
 };
 

@@ -1,6 +1,5 @@
 #include "tests/game/world/items/ItemsFixture.h"
 
-#include <random>
 #include <stdexcept>
 
 #include "engine/core/Transform.h"
@@ -13,45 +12,13 @@ namespace itemstest {
 
 void ItemsTest::SetUp()
 {
-    std::random_device seed;
-    dataFolder_ = std::filesystem::temp_directory_path() / ("items-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(dataFolder_);
-    engine::RuntimeOptions options;
-    options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "items";
-    options.dataFolder = dataFolder_;
-    options.seed = 11;
-    runtime_ = std::make_unique<engine::Runtime>(options);
-    ASSERT_TRUE(runtime_->start(1));
+    useSeed(11);
+    start(1);
+    if (HasFatalFailure()) {
+        return;
+    }
     // One instance per frame: four templated records.
     frames(6);
-}
-
-void ItemsTest::TearDown()
-{
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
-}
-
-void ItemsTest::frames(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        runtime_->step(kFrame);
-    }
-}
-
-void ItemsTest::seconds(double duration)
-{
-    frames(static_cast<int>(duration / kFrame + 0.5));
-}
-
-engine::Object& ItemsTest::object(const std::string& name)
-{
-    engine::Ref<engine::Object> found = world().findObject(name, true);
-    if (!found) {
-        throw std::runtime_error("no object " + name);
-    }
-    return *found;
 }
 
 void ItemsTest::enterLevel(int buildIndex, bool firstTime)

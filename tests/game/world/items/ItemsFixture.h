@@ -2,14 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/base/Log.h"
-#include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/World.h"
+#include "engine/core/Math.h"
+#include "tests/support/RuntimeTest.h"
 
 class GamePlayController;
 class InteractableItemsManager;
@@ -24,18 +20,15 @@ namespace itemstest {
 // for the whole run (the HUD, the puzzles, the items registry, the player),
 // the first level (build index 3, BARRIO) and a second one (4, CASETA)
 // hold holders and actions. Stepped in frames of 1/64 s.
-class ItemsTest : public ::testing::Test {
+class ItemsTest : public enginetest::RuntimeTest {
 protected:
     static constexpr double kFrame = 1.0 / 64.0;
 
+    ItemsTest() : RuntimeTest("items") {}
     void SetUp() override;
-    void TearDown() override;
 
-    engine::Runtime& runtime() { return *runtime_; }
-    engine::World& world() { return runtime_->world(); }
-    void frames(int count);
-    void seconds(double duration);
-    engine::Object& object(const std::string& name);
+    void frames(int count) { RuntimeTest::frames(count, kFrame); }
+    void seconds(double duration) { RuntimeTest::seconds(duration, kFrame); }
 
     // Opens that level: the item instances are all made first, then the
     // level controller initialises it as a new run (firstTime) or as an
@@ -52,10 +45,6 @@ protected:
     PuzleItemData& record(PuzleItemName name);
     // Stands the player with its feet at that point.
     void placePlayer(const engine::Vector3& feet);
-
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 } // namespace itemstest
