@@ -301,6 +301,7 @@ engine::Routine VuzBehaviour::OpeningDoor()
     }
     letDoorThrough(true);
     if (lastDoor) {
+        note("OpeningDoor: " + lastDoor->object().name());
         lastDoor->VuzInteraction();
     }
     if (doAnimation) {

@@ -79,6 +79,7 @@ TEST_F(BodyTest, OnAPatrolHeOpensAClosedDoorOnHisWayAndClosesItBehindHim)
     framesUntil([&] { return door().state != State::CLOSED; }, 64 * 10, kFrame);
     EXPECT_NE(door().state, State::CLOSED);
     EXPECT_FALSE(vuz().lastDoor.get() == nullptr);
+    EXPECT_TRUE(log_.contains("OpeningDoor: TestDoor"));
     framesUntil([&] { return vuz().state != VuzState::RANDOM_WAY; }, 64 * 20, kFrame);
     EXPECT_TRUE(log_.contains("On Target Reached: RANDOM_WAY"));
     EXPECT_LT(vuz().feetPosition().z, -13.0f);
