@@ -16,10 +16,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kOpen = "sounds/door-open.wav";
-const std::string kClose = "sounds/door-close.wav";
-const std::string kTry = "sounds/door-try.wav";
-
 float yawOf(const engine::Object& door)
 {
     return door.transform().localEulerAngles().y;

@@ -17,6 +17,11 @@ class PlayerInteraction;
 
 namespace doorstest {
 
+// The sound files of the fixture's door sound groups.
+inline const std::string kOpen = "sounds/door-open.wav";
+inline const std::string kClose = "sounds/door-close.wav";
+inline const std::string kTry = "sounds/door-try.wav";
+
 // A runtime over tests/fixtures/doors, started in its level of doors (build
 // index 3) with the player placed, stepped in frames of 1/64 s, with the
 // sounds and the noises heard by the enemy recorded.

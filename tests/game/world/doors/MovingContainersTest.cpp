@@ -19,9 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kOpen = "sounds/door-open.wav";
-const std::string kClose = "sounds/door-close.wav";
-
 class MovingContainersTest : public DoorsTest {
 protected:
     DoubleDoor& left() { return component<DoubleDoor>("DoubleLeftLeaf"); }
