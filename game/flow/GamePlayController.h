@@ -59,6 +59,12 @@ public:
     virtual void BeforeEnterCutScene();
     virtual void AfterEnterCutScene();
     engine::Routine EnterScenarioCutScene();
+    // Leaving for another level: the level is finished, then the leave
+    // cutscene, when the level has one, runs into the fade-out.
+    void OnNewLocationSelected(GameScene selected);
+    virtual void BeforeLeaveCutScene();
+    virtual void AfterLeaveCutScene();
+    engine::Routine LeaveScenarioCutScene(int nextGameScene);
     virtual void GameplayEndByPlayer();
     virtual void OnShowMapSelection();
 
@@ -137,6 +143,8 @@ private:
     void completePuzle(PuzleName puzleName);
     // A routine of the level's own controller, by name, when it has one.
     void startLevelRoutine(const std::string& name);
+    // The fade-out to the next scene over the level's leave fade time.
+    void changeGameplayScene(int nextGameScene);
 
     GameplayState _gameplayState = GameplayState::Starting;
     FogSettings fog_;
