@@ -494,6 +494,7 @@ void World::performLoad(int buildIndex)
         Log::error(std::string("scene load failed: ") + error.what());
         return;
     }
+    sceneClosing.raiseGuarded(active_->handle);
     destroyScene(*active_);
     auto scene = std::make_unique<Scene>();
     scene->handle = SceneHandle{entry.index, entry.name, entry.path};

@@ -68,6 +68,9 @@ public:
     bool sceneLoadPending() const { return pendingLoad_.has_value(); }
     // Raised after a scene's wakes and enables, before its starts.
     Event<const SceneHandle&> sceneLoaded;
+    // Raised when the next scene is built and the active one is about to be
+    // torn down: its objects still stand.
+    Event<const SceneHandle&> sceneClosing;
 
     // Lookups: active scene then survivors, pre-order.
     Ref<Object> findObject(std::string_view name, bool includeInactive = false) const;

@@ -1,7 +1,7 @@
 #include "game/world/places/KartController.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/Vehicle.h"
@@ -36,8 +36,8 @@ void KartController::awake()
 {
     InteractableItem::awake();
     instance.claim(*this);
-    sceneWatch_ = engine::Runtime::current()->addPhaseHook(engine::FramePhase::Render,
-                                                           [this] { leaveBeforeSceneChange(); });
+    world().sceneClosing.subscribe([this](const engine::SceneHandle&) { leaveBeforeSceneChange(); },
+                                   lifetime());
 }
 
 void KartController::update()
@@ -51,13 +51,12 @@ void KartController::update()
 
 void KartController::onDestroy()
 {
-    sceneWatch_ = {};
     instance.release(*this);
 }
 
 void KartController::leaveBeforeSceneChange()
 {
-    if (driving_ && !destroyRequested() && world().sceneLoadPending()) {
+    if (driving_) {
         engine::Log::info("the level closes: out of the kart", object().name());
         LeaveKart();
     }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/base/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StaticInstance.h"
@@ -56,10 +55,8 @@ private:
     KartMounts mounts() const;
     // The walk bob and the item choice, off while he drives.
     void setPlayerControls(bool driving) const;
-    // Lets the player out when a scene load is pending at the end of the
-    // frame's updates.
+    // Lets the player out before the level he drives in is torn down.
     void leaveBeforeSceneChange();
 
     bool driving_ = false;
-    engine::Log::Registration sceneWatch_;
 };

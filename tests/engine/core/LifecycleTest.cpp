@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/StaticInstance.h"
 #include "engine/core/Template.h"
 #include "engine/core/TypeBuilder.h"
@@ -223,6 +226,25 @@ TEST_F(LifecycleTest, ALoadReplacesTheSceneButSurvivorsStay)
     EXPECT_LT(Journal::indexOf("destroy:A"), Journal::indexOf("awake:C"));
     EXPECT_EQ(Journal::indexOf("destroy:B"), -1);
     EXPECT_TRUE(log_.contains("scene loaded: 1 Second"));
+}
+
+TEST_F(LifecycleTest, TheClosingNoticeComesWithTheOldSceneStandingAndOnlyWhenTheNextOneBuilt)
+{
+    start(0);
+    Ref<engine::Object> a = object("A").ref();
+    std::vector<std::string> closing;
+    world().sceneClosing.subscribe([&](const engine::SceneHandle& scene) {
+        closing.push_back(scene.name + (a ? " with A standing" : " without A"));
+    });
+
+    world().loadScene(2);
+    frames(1);
+    EXPECT_TRUE(closing.empty()) << "a scene file that fails leaves the scene open";
+
+    world().loadScene(1);
+    frames(1);
+    EXPECT_EQ(closing, (std::vector<std::string>{"First with A standing"}));
+    EXPECT_FALSE(a);
 }
 
 TEST_F(LifecycleTest, SceneRequestsLastWinsUnknownIndexIsRefused)
