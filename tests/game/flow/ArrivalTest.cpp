@@ -13,23 +13,10 @@
 #include "game/flow/GameplayPorts.h"
 #include "game/flow/TransitionManager.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/flow/PortRecorder.h"
 
 namespace flowtest {
 namespace {
-
-// The enemy's and the placement's side, recording what the level asked of
-// them.
-class Recorder : public GameplayEnemyPort, public GameplayPlacementPort {
-public:
-    bool isAttacking() const override { return false; }
-    bool trappedPlayerOnBarrio() const override { return false; }
-    void StartVuzInNewScene() override { calls.emplace_back("enemy started"); }
-    void PrepareVuzForChangeScene() override { calls.emplace_back("enemy stopped"); }
-    void StartPlayerInNewScene() override { calls.emplace_back("player placed"); }
-    void PreparePlayerForChangeScene() override { calls.emplace_back("player stopped"); }
-
-    std::vector<std::string> calls;
-};
 
 class ArrivalTest : public FlowTest {
 protected:
@@ -42,7 +29,7 @@ protected:
         GameplayPorts::current().placement.attach(recorder_, *GameManager::instance);
     }
 
-    Recorder recorder_;
+    PortRecorder recorder_;
 };
 
 TEST_F(ArrivalTest, ARunsFirstLevelPlacesThePlayerWithoutStartingTheEnemy)

@@ -17,23 +17,10 @@
 #include "game/flow/GameplayPorts.h"
 #include "game/flow/TransitionManager.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/flow/PortRecorder.h"
 
 namespace flowtest {
 namespace {
-
-// The enemy's and the placement's side, recording what the level asked of
-// them.
-class Recorder : public GameplayEnemyPort, public GameplayPlacementPort {
-public:
-    bool isAttacking() const override { return false; }
-    bool trappedPlayerOnBarrio() const override { return false; }
-    void StartVuzInNewScene() override { calls.emplace_back("enemy started"); }
-    void PrepareVuzForChangeScene() override { calls.emplace_back("enemy stopped"); }
-    void StartPlayerInNewScene() override { calls.emplace_back("player placed"); }
-    void PreparePlayerForChangeScene() override { calls.emplace_back("player stopped"); }
-
-    std::vector<std::string> calls;
-};
 
 class LeaveTest : public FlowTest {
 protected:
@@ -66,7 +53,7 @@ protected:
 
     bool fadeStarted() const { return log_.contains("Start Fade Out to Scene 4"); }
 
-    Recorder recorder_;
+    PortRecorder recorder_;
     engine::Ref<GamePlayController> controller_;
 };
 
