@@ -122,12 +122,15 @@ std::shared_ptr<const Template> ContentLibrary::loadTemplate(const std::string& 
 
 std::shared_ptr<const Template> ContentLibrary::readDocument(const std::string& path) const
 {
-    const std::filesystem::path file = root_ / path;
-    if (!std::filesystem::exists(file)) {
-        throw SceneError(relativeName(root_, file) + ": no such content file");
-    }
+    const auto readContent = [this](const std::string& contentPath) {
+        const std::filesystem::path file = root_ / contentPath;
+        if (!std::filesystem::exists(file)) {
+            throw SceneError(relativeName(root_, file) + ": no such content file");
+        }
+        return readJsonFile(file);
+    };
     try {
-        return Template::parse(readJsonFile(file), path, layers_);
+        return Template::parse(readContent(path), path, layers_, readContent);
     } catch (const SceneError&) {
         throw;
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <variant>
 
 #include "engine/core/Ref.h"
@@ -26,6 +27,10 @@ constexpr ArgumentKind argumentKindFor()
         return ArgumentKind::Bool;
     } else if constexpr (std::is_same_v<A, int>) {
         return ArgumentKind::Int;
+    } else if constexpr (std::is_enum_v<A>) {
+        // Authored as the enumerator's number; a scoped enum holds any int.
+        static_assert(!std::is_convertible_v<A, int>, "only scoped enums are passed by number");
+        return ArgumentKind::Int;
     } else if constexpr (std::is_same_v<A, float>) {
         return ArgumentKind::Float;
     } else if constexpr (std::is_same_v<A, std::string>) {
@@ -46,6 +51,8 @@ A argumentAs(const MethodArgument& argument)
 {
     if constexpr (argumentKindFor<A>() == ArgumentKind::Component) {
         return std::get<Ref<Component>>(argument).template as<typename A::element_type>();
+    } else if constexpr (std::is_enum_v<A>) {
+        return static_cast<A>(std::get<int>(argument));
     } else {
         return std::get<A>(argument);
     }

@@ -11,7 +11,10 @@ namespace {
 
 class DocumentParser {
 public:
-    DocumentParser(const std::string& file, const LayerTable& layers) : file_(file), layers_(layers) {}
+    DocumentParser(const std::string& file, const LayerTable& layers, std::set<int>& ids)
+        : file_(file), layers_(layers), ids_(ids)
+    {
+    }
 
     ObjectData parseObject(const Json& value, const std::string& parentPath)
     {
@@ -170,22 +173,63 @@ private:
 
     const std::string& file_;
     const LayerTable& layers_;
-    std::set<int> ids_;
+    std::set<int>& ids_; // shared by a scene and the parts it includes
 };
+
+// The objects of a scene part: {"objects": [...]}, and nothing else.
+void parsePart(const Json& part, const std::string& partFile, const LayerTable& layers, std::set<int>& ids,
+               std::vector<ObjectData>& objects)
+{
+    if (!part.is_object()) {
+        throw SceneError(partFile + ": a scene part must hold a JSON object");
+    }
+    DocumentParser parser(partFile, layers, ids);
+    for (const auto& [key, member] : part.items()) {
+        if (key != "objects" || !member.is_array()) {
+            throw SceneError(partFile + ": a scene part holds only an \"objects\" list, not \"" + key + "\"");
+        }
+        for (const Json& object : member) {
+            objects.push_back(parser.parseObject(object, ""));
+        }
+    }
+}
+
+// The "include" list: the parts' objects come first, in the listed order.
+void parseIncludes(const Json& include, const std::string& file, const Template::PartReader& readPart,
+                   const LayerTable& layers, std::set<int>& ids, std::vector<ObjectData>& objects)
+{
+    if (!include.is_array() ||
+        !std::all_of(include.begin(), include.end(), [](const Json& path) { return path.is_string(); })) {
+        throw SceneError(file + ": \"include\" must be a list of scene part paths");
+    }
+    if (!readPart) {
+        throw SceneError(file + ": \"include\" is only read in scene files of the content folder");
+    }
+    for (const Json& entry : include) {
+        const std::string partFile = entry.get<std::string>();
+        parsePart(readPart(partFile), partFile, layers, ids, objects);
+    }
+}
 
 } // namespace
 
 std::shared_ptr<Template> Template::parse(const Json& document, const std::string& file,
-                                          const LayerTable& layers)
+                                          const LayerTable& layers, const PartReader& readPart)
 {
     if (!document.is_object()) {
         throw SceneError(file + ": a scene file must hold a JSON object");
     }
     auto parsed = std::make_shared<Template>();
     parsed->file_ = file;
-    DocumentParser parser(file, layers);
+    std::set<int> ids;
+    if (const auto include = document.find("include"); include != document.end()) {
+        parseIncludes(*include, file, readPart, layers, ids, parsed->objects_);
+    }
+    DocumentParser parser(file, layers, ids);
     for (const auto& [key, member] : document.items()) {
-        if (key == "name" && member.is_string()) {
+        if (key == "include") {
+            continue;
+        } else if (key == "name" && member.is_string()) {
             parsed->name_ = member.get<std::string>();
         } else if (key == "objects" && member.is_array()) {
             for (const Json& object : member) {

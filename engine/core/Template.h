@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,10 +38,15 @@ struct ObjectData {
 
 class Template {
 public:
+    // Reads a scene part ({"objects": [...]}) by its content path.
+    using PartReader = std::function<Json(const std::string& path)>;
+
     // Parses a scene or template document. Unknown keys, component types and
-    // fields, and duplicate ids are errors naming the file and object.
+    // fields, and duplicate ids are errors naming the file and object. A
+    // document may "include" scene parts, read through readPart: their
+    // objects come first, and their ids share one space with the document's.
     static std::shared_ptr<Template> parse(const Json& document, const std::string& file,
-                                           const LayerTable& layers);
+                                           const LayerTable& layers, const PartReader& readPart = {});
 
     const std::string& file() const { return file_; }
     const std::string& name() const { return name_; }

@@ -36,3 +36,19 @@ void engine::FieldCodec<BetweenCutScene>::assign(BetweenCutScene& target, const 
         }
     }
 }
+
+void engine::FieldCodec<LevelStandIn>::assign(LevelStandIn& target, const Json& value, FieldReader& reader)
+{
+    if (!value.is_object()) {
+        reader.fail("a level stand-in is {\"scene\": level, \"buildIndex\": number}");
+    }
+    for (const auto& [key, member] : value.items()) {
+        if (key == "scene") {
+            FieldCodec<GameScene>::assign(target.scene, member, reader);
+        } else if (key == "buildIndex") {
+            FieldCodec<int>::assign(target.buildIndex, member, reader);
+        } else {
+            reader.fail("unknown level stand-in key \"" + key + "\"");
+        }
+    }
+}

@@ -60,6 +60,14 @@ struct BetweenCutScene {
     bool completed = false;
 };
 
+// A scene outside the levels' build indices that plays as one of them (a
+// test level of the content, say), so its items, placement and way out
+// are those of that level (authored).
+struct LevelStandIn {
+    GameScene scene = GameScene::BARRIO;
+    int buildIndex = -1;
+};
+
 // Authored as {"mode": "NORMAL", "rules": [...]}.
 template <>
 struct engine::FieldCodec<GameModeData> {
@@ -69,4 +77,9 @@ struct engine::FieldCodec<GameModeData> {
 template <>
 struct engine::FieldCodec<BetweenCutScene> {
     static void assign(BetweenCutScene& target, const Json& value, FieldReader& reader);
+};
+// Authored as {"scene": "BARRIONUEVO", "buildIndex": 14}.
+template <>
+struct engine::FieldCodec<LevelStandIn> {
+    static void assign(LevelStandIn& target, const Json& value, FieldReader& reader);
 };

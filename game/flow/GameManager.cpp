@@ -1,5 +1,7 @@
 #include "game/flow/GameManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/base/Log.h"
@@ -116,6 +118,7 @@ void GameManager::describe(engine::TypeBuilder<GameManager>& type)
     type.field("gameModes", &GameManager::gameModes)
         .field("logEnabled", &GameManager::logEnabled)
         .field("cutScenes", &GameManager::cutScenes)
+        .field("levelStandIns", &GameManager::levelStandIns)
         .field("usedLifesAmount", &GameManager::usedLifesAmount)
         .field("totalLifeAmount", &GameManager::totalLifeAmount)
         .field("rateUrl", &GameManager::rateUrl)
@@ -414,6 +417,9 @@ void GameManager::OnClickChapterOne()
 GameScene GameManager::CurrentScene() const
 {
     const int b = world().activeScene().index;
+    if (const LevelStandIn* standIn = standInAt(b)) {
+        return standIn->scene;
+    }
     if (b >= 3 && b <= 8) {
         return static_cast<GameScene>(b - 2);
     }
@@ -422,6 +428,9 @@ GameScene GameManager::CurrentScene() const
 
 int GameManager::GetSceneID(GameScene scene) const
 {
+    if (const LevelStandIn* standIn = standInFor(scene)) {
+        return standIn->buildIndex;
+    }
     const int value = static_cast<int>(scene);
     if (value >= 0 && value <= 7) {
         return value + 2;
@@ -436,6 +445,21 @@ GameScene GameManager::GetScene(int sceneID) const
         return static_cast<GameScene>(sceneID - 2);
     }
     return GameScene::BARRIO;
+}
+
+const LevelStandIn* GameManager::standInAt(int buildIndex) const
+{
+    const auto found =
+        std::find_if(levelStandIns.begin(), levelStandIns.end(),
+                     [buildIndex](const LevelStandIn& s) { return s.buildIndex == buildIndex; });
+    return found == levelStandIns.end() ? nullptr : &*found;
+}
+
+const LevelStandIn* GameManager::standInFor(GameScene scene) const
+{
+    const auto found = std::find_if(levelStandIns.begin(), levelStandIns.end(),
+                                    [scene](const LevelStandIn& s) { return s.scene == scene; });
+    return found == levelStandIns.end() ? nullptr : &*found;
 }
 
 BetweenCutScene* GameManager::cutSceneWithId(int id)

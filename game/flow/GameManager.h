@@ -110,6 +110,9 @@ public:
     bool gameStarted = false;
     bool travelling = false;
     std::vector<BetweenCutScene> cutScenes;
+    // Scenes that play as levels from other build indices (authored; none
+    // in the shipped game).
+    std::vector<LevelStandIn> levelStandIns;
     int usedLifesAmount = 0;
     int totalLifeAmount = 3;
     std::shared_ptr<IAdsManager> adsManager;
@@ -124,4 +127,6 @@ private:
     void Initialize();
     engine::Routine runFinalAnimation();
     BetweenCutScene* cutSceneWithId(int id);
+    const LevelStandIn* standInAt(int buildIndex) const;
+    const LevelStandIn* standInFor(GameScene scene) const;
 };

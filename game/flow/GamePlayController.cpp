@@ -60,6 +60,7 @@ void GamePlayController::describe(engine::TypeBuilder<GamePlayController>& type)
         .method("OnShowMapSelection", &GamePlayController::OnShowMapSelection)
         .routine("OnGetCatched", &GamePlayController::OnGetCatched)
         .routine("EnterScenarioCutScene", &GamePlayController::EnterScenarioCutScene)
+        .method("OnNewLocationSelected", &GamePlayController::OnNewLocationSelected)
         .routine("LeaveScenarioCutScene", &GamePlayController::LeaveScenarioCutScene)
         .routine("BackToMenuRoutine", &GamePlayController::BackToMenuRoutine);
 }

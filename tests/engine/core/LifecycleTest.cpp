@@ -273,6 +273,38 @@ TEST_F(LifecycleTest, ABadSceneFileNamesFileObjectAndFieldAndTheSceneStays)
     }
 }
 
+TEST_F(LifecycleTest, AnIncludedPartsObjectsComeFirstAndReferToTheScenesAcrossFiles)
+{
+    start(4);
+    EXPECT_EQ(Journal::indexOf("awake:FromPart"), 0) << "the part's objects are made before the scene's own";
+    EXPECT_EQ(component<Recorder>("FromPart").partner.get(), &object("Own"));
+    EXPECT_EQ(component<Recorder>("Own").partner.get(), &object("FromPart"));
+}
+
+TEST_F(LifecycleTest, ABadIncludeNamesThePartAndTheSceneStays)
+{
+    const struct {
+        int scene;
+        std::vector<std::string> named;
+    } cases[] = {
+        {5, {"scenes/part-id-clash.json", "Clash", "id 1 is used twice"}},
+        {6, {"parts/absent.json", "no such content file"}},
+        {7, {"parts/bare.json", "only an \"objects\" list"}},
+    };
+    start(0);
+    for (const auto& bad : cases) {
+        log_.clear();
+        world().loadScene(bad.scene);
+        frames(1);
+        EXPECT_EQ(world().activeScene().index, 0);
+        const std::vector<std::string> errors = log_.messages(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << "scene " << bad.scene;
+        for (const std::string& part : bad.named) {
+            EXPECT_NE(errors[0].find(part), std::string::npos) << errors[0] << " lacks " << part;
+        }
+    }
+}
+
 TEST_F(LifecycleTest, ACallbackThatThrowsIsLoggedAndTheOthersGoOn)
 {
     struct Thrower : engine::Component {

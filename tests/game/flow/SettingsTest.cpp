@@ -201,6 +201,21 @@ TEST_F(SettingsTest, CurrentSceneIsTheMenuOutsideTheLevels)
     EXPECT_EQ(GameManager::instance->CurrentScene(), GameScene::BARRIONUEVO);
 }
 
+TEST_F(SettingsTest, AStandInSceneReadsAsItsLevelBothWays)
+{
+    toMenu();
+    GameManager& manager = *GameManager::instance;
+    manager.levelStandIns = {{GameScene::CEMENTERIO, 9}};
+    EXPECT_EQ(manager.GetSceneID(GameScene::CEMENTERIO), 9);
+    EXPECT_EQ(manager.GetSceneID(GameScene::CINE), 7) << "the other levels keep their own scenes";
+    world().loadScene(9);
+    frames(2);
+    EXPECT_EQ(manager.CurrentScene(), GameScene::CEMENTERIO);
+    world().loadScene(5);
+    frames(2);
+    EXPECT_EQ(manager.CurrentScene(), GameScene::BARRIONUEVO);
+}
+
 TEST_F(SettingsTest, TheFirstJourneyFromTheFirstLevelPlaysCutsceneZeroOncePerRun)
 {
     startToGameManager(runtime());
