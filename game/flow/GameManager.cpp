@@ -510,7 +510,7 @@ void GameManager::LoadGameScene()
         });
     }
     if (TransitionManager::instance) {
-        TransitionManager::instance->FadeOut(3, 2.0f);
+        TransitionManager::instance->FadeOut(GetSceneID(GameScene::BARRIO), 2.0f);
     }
     usedLifesAmount = 0;
     gameover = false;

@@ -63,6 +63,8 @@ public:
     int GetSceneID(GameScene scene) const;
     GameScene GetScene(int sceneID) const;
     int GetCutSceneBySomeCriteria(int pScene, int tScene);
+    // The authored stand-in playing at that build index, if any.
+    const LevelStandIn* standInAt(int buildIndex) const;
 
     // Run and scene hooks
     void LoadGameScene();
@@ -127,6 +129,5 @@ private:
     void Initialize();
     engine::Routine runFinalAnimation();
     BetweenCutScene* cutSceneWithId(int id);
-    const LevelStandIn* standInAt(int buildIndex) const;
     const LevelStandIn* standInFor(GameScene scene) const;
 };

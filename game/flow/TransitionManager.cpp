@@ -186,6 +186,15 @@ SceneType TransitionManager::GetSceneType(int id)
     }
 }
 
+SceneType TransitionManager::sceneTypeOf(int id)
+{
+    if (const LevelStandIn* standIn =
+            GameManager::instance ? GameManager::instance->standInAt(id) : nullptr) {
+        return GetSceneType(static_cast<int>(standIn->scene) + 2);
+    }
+    return GetSceneType(id);
+}
+
 std::string TransitionManager::translate(const std::string& key) const
 {
     return engine::Runtime::current()->service<engine::Localization>().translate(key);
@@ -502,7 +511,7 @@ engine::Routine TransitionManager::FadeOutFinished()
     }
     previousScene = b;
 
-    if (GetSceneType(b) == SceneType::GAMEPLAY && !gameCompleted() && GameManager::instance &&
+    if (sceneTypeOf(b) == SceneType::GAMEPLAY && !gameCompleted() && GameManager::instance &&
         GameManager::instance->GetCutSceneBySomeCriteria(previousScene, targetScene) != -1) {
         if (logEnabled) {
             engine::Log::info("Force load cutscenes scene", object().name());
@@ -586,7 +595,7 @@ engine::Routine TransitionManager::OnLevelFinishedLoading(engine::SceneHandle sc
         engine::Log::info("Previous scene index = " + std::to_string(previousScene), object().name());
         engine::Log::info("Current scene index = " + std::to_string(scene.index), object().name());
     }
-    switch (GetSceneType(scene.index)) {
+    switch (sceneTypeOf(scene.index)) {
     case SceneType::MENU: {
         if (GameManager::instance) {
             GameManager::instance->startRoutine(GameManager::instance->OnMenuSceneLoaded());

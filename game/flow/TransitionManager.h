@@ -53,6 +53,9 @@ public:
     void SimpleFadeOut(float duration, const std::string& text);
     void SimpleFadeIn(float duration);
     static SceneType GetSceneType(int id);
+    // The type of the scene at that build index as this run plays it: a
+    // scene standing in for a level has that level's type.
+    static SceneType sceneTypeOf(int id);
 
     // Remote switches
     void SetMaxAOADelay(int seconds) { maxAOADelaySecondsToDisplay = seconds; }

@@ -14,6 +14,9 @@ void UIEventsManager::describe(engine::TypeBuilder<UIEventsManager>&) {}
 void UIEventsManager::awake()
 {
     instance.claim(*this);
+    if (!object().transform().parent()) {
+        world().keepAcrossLoads(object());
+    }
 }
 
 void UIEventsManager::onDestroy()

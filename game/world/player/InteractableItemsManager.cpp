@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/world/player/ItemHolderBehaviour.h"
 #include "game/world/player/PlayerController.h"
+#include "game/world/player/PositionText.h"
 #include "game/world/player/PuzleItemBehaviour.h"
 
 engine::StaticInstance<InteractableItemsManager> InteractableItemsManager::instance;
@@ -278,6 +279,9 @@ void InteractableItemsManager::PlaceAtStartLocation(
     item.object().setActive(true);
     UpdateItemPosition(item, data, &location, holder);
     makeKinematic(item);
+    engine::Log::info(puzleItemNameText(data.name) + " placed at its start " +
+                          positionText(item.transform().position()),
+                      object().name());
 }
 
 void InteractableItemsManager::UpdateItemPosition(PuzleItemBehaviour& item, PuzleItemData& data,

@@ -165,6 +165,7 @@ void PlayerController::InitializeOnStartScene()
     onCar = false;
     if (travellingWithItemName != PuzleItemName::NONE) {
         SetPuzleItemNameInHand(travellingWithItemName, false);
+        engine::Log::info(puzleItemNameText(travellingWithItemName) + " in the hand again", object().name());
         if (GameUIManager::instance) {
             GameUIManager::instance->CheckMunicion();
         }
@@ -183,6 +184,8 @@ void PlayerController::OnFinalize()
     cancelInvoke();
     if (carryingItem && currentItem) {
         travellingWithItemName = currentItem->itemName;
+        engine::Log::info("carrying " + puzleItemNameText(travellingWithItemName) + " out of the level",
+                          object().name());
         if (PuzleItemData* record = currentItem->data()) {
             record->travellingWithPlayer = true;
         }
@@ -242,6 +245,7 @@ void PlayerController::TakeItem(PuzleItemBehaviour& item)
     currentItem = engine::Ref<PuzleItemBehaviour>{item};
     HoldInHand(item);
     startRoutine("ItemToHandRoutine");
+    engine::Log::info("took " + puzleItemNameText(item.itemName), object().name());
     engine::Runtime::current()->service<engine::AudioManager>().play("grab_item", 1.0f);
     if (GamePlayController::instance) {
         GamePlayController::instance->OnTakePuzleItem(item);

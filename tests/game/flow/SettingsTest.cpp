@@ -208,6 +208,7 @@ TEST_F(SettingsTest, AStandInSceneReadsAsItsLevelBothWays)
     manager.levelStandIns = {{GameScene::CEMENTERIO, 9}};
     EXPECT_EQ(manager.GetSceneID(GameScene::CEMENTERIO), 9);
     EXPECT_EQ(manager.GetSceneID(GameScene::CINE), 7) << "the other levels keep their own scenes";
+    EXPECT_EQ(TransitionManager::sceneTypeOf(9), SceneType::GAMEPLAY) << "loaded, it plays as a level";
     world().loadScene(9);
     frames(2);
     EXPECT_EQ(manager.CurrentScene(), GameScene::CEMENTERIO);
