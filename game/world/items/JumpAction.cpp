@@ -16,6 +16,7 @@
 #include "game/world/items/ActionRecord.h"
 #include "game/world/player/ItemRecordBinding.h"
 #include "game/world/player/PlayerController.h"
+#include "game/world/player/PositionText.h"
 
 void JumpAction::describe(engine::TypeBuilder<JumpAction>& type)
 {
@@ -172,6 +173,9 @@ engine::Routine JumpAction::OnJump()
         }
         player->jumping = false;
         playAtPlayer(end_jump_sound, *player);
+        engine::Log::info("jumped over " + object().name() + " to " +
+                              positionText(player->transform().position()),
+                          object().name());
     }
     interacting = false;
     if (hasTrigger) {

@@ -10,6 +10,7 @@
 #include "game/flow/GamePlayController.h"
 #include "game/world/player/ItemRecordBinding.h"
 #include "game/world/player/PlayerController.h"
+#include "game/world/player/PositionText.h"
 #include "game/world/player/RecordCodec.h"
 
 void engine::FieldCodec<AnimationActionData>::assign(AnimationActionData& target, const Json& value,
@@ -120,6 +121,11 @@ void UseAnimationAction::OnStartAnimation()
 void UseAnimationAction::OnEndAnimation()
 {
     interactionAvailable = true;
+    if (const PlayerController* player = PlayerController::instance.get()) {
+        engine::Log::info("through " + object().name() + " to " +
+                              positionText(player->transform().position()),
+                          object().name());
+    }
     if (GamePlayController::instance) {
         GamePlayController::instance->OnEndAnimationAction(*this);
     }

@@ -205,6 +205,8 @@ TEST_F(ActionsTest, AJumpFromNearTheEndGoesAtOnceAndFromFartherFirstClosesHalfTh
         EXPECT_FALSE(player().jumping);
         EXPECT_NEAR(player().transform().position().x, -9.0f, 0.05f) << "at the far end";
     }
+    EXPECT_FALSE(log_.containsAt(engine::LogLevel::Warning, "character mover"))
+        << "the mover, off during the jump, is not asked to move";
 }
 
 TEST_F(ActionsTest, TakingAnOfferedWeaponTellsItsHolderAndRemovesTheOffer)
