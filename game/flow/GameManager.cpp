@@ -447,6 +447,18 @@ GameScene GameManager::GetScene(int sceneID) const
     return GameScene::BARRIO;
 }
 
+bool GameManager::cemeteryItemsReady() const
+{
+    const GameplayItemsPort* items = GameplayPorts::current().items.get();
+    if (!items) {
+        engine::Log::warning("no items registry to tell whether the cemetery's items are ready",
+                             object().name());
+        return false;
+    }
+    return std::all_of(std::begin(cemeteryItems), std::end(cemeteryItems),
+                       [items](PuzleItemName name) { return items->readyForTheCemetery(name); });
+}
+
 const LevelStandIn* GameManager::standInAt(int buildIndex) const
 {
     const auto found =
@@ -486,11 +498,7 @@ int GameManager::GetCutSceneBySomeCriteria(int pScene, int tScene)
         first->to = target;
         return 0;
     }
-    // The cemetery cutscene needs the alarm clock, the gas bottle and the
-    // candles at hand; until the carried items are kept by an items
-    // manager none of them counts as at hand, so it does not play.
-    const bool cemeteryItemsAtHand = false;
-    if (tScene == 6 && !cemetery->completed && cemeteryItemsAtHand) {
+    if (tScene == 6 && !cemetery->completed && cemeteryItemsReady()) {
         return 1;
     }
     return -1;

@@ -10,6 +10,7 @@
 #include "game/crosspromo/ICampaignManager.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/monetization/IAdsManager.h"
+#include "game/world/puzzles/PuzleTypes.h"
 
 // The one game-wide component of the run, made in the set-up scene and
 // kept across scene loads: the player's settings (each stored in the
@@ -129,5 +130,10 @@ private:
     void Initialize();
     engine::Routine runFinalAnimation();
     BetweenCutScene* cutSceneWithId(int id);
+    // The alarm clock, the gas bottle and the candles, which the cemetery's
+    // cutscene waits for.
+    static constexpr PuzleItemName cemeteryItems[] = {PuzleItemName::DESPERTADOR, PuzleItemName::BOMBONA,
+                                                      PuzleItemName::CANDLES};
+    bool cemeteryItemsReady() const;
     const LevelStandIn* standInFor(GameScene scene) const;
 };

@@ -97,6 +97,9 @@ public:
     virtual void OnGameplaySceneClosed() = 0;
     virtual void ResetData() = 0;
     virtual PuzleItemName itemNameOf(const PuzleItemBehaviour& item) const = 0;
+    // The item is used, or was picked up and now lies in the van, lies in
+    // the cemetery or goes with the player.
+    virtual bool readyForTheCemetery(PuzleItemName name) const = 0;
 };
 
 // The enemy, as far as the controller and the items ask about him.

@@ -1,5 +1,7 @@
 #include "game/world/player/InteractableItemsManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/Object.h"
@@ -171,6 +173,22 @@ std::string InteractableItemsManager::GetCustomNameByKey(PuzleItemName name)
 PuzleItemName InteractableItemsManager::itemNameOf(const PuzleItemBehaviour& item) const
 {
     return item.itemName;
+}
+
+bool InteractableItemsManager::readyForTheCemetery(PuzleItemName name) const
+{
+    const auto record = std::find_if(puzleItems.begin(), puzleItems.end(),
+                                     [name](const PuzleItemData& data) { return data.name == name; });
+    if (record == puzleItems.end()) {
+        return false;
+    }
+    const PlayerController* player = PlayerController::instance.get();
+    const bool inHand =
+        player && player->carryingItem && player->currentItem && player->currentItem->itemName == name;
+    const bool carried = record->travellingWithPlayer || inHand;
+    return record->isUsed ||
+           (record->isDirty &&
+            (record->insideVan || record->tempLocation.scene == GameScene::CEMENTERIO || carried));
 }
 
 // ------------------------------------------------------- level open/close

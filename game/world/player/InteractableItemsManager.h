@@ -54,6 +54,7 @@ public:
     // What the gameplay controller asks of the registry
     void InitializeLevel(bool firstTime) override;
     PuzleItemName itemNameOf(const PuzleItemBehaviour& item) const override;
+    bool readyForTheCemetery(PuzleItemName name) const override;
 
     std::vector<PuzleItemData> puzleItems;
     std::string defaultInteractSprite;

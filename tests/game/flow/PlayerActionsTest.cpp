@@ -12,6 +12,7 @@
 #include "game/monetization/IAdsRVDisplayer.h"
 #include "game/world/puzzles/PuzlesManager.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/flow/PortRecorder.h"
 
 namespace flowtest {
 namespace {
@@ -94,19 +95,6 @@ public:
     int resets = 0;
 };
 
-class StandInItems : public GameplayItemsPort {
-public:
-    void InitializeLevel(bool firstTime) override
-    {
-        calls.push_back(firstTime ? "InitializeFirst" : "Initialize");
-    }
-    void FinishGameplayScene() override { calls.push_back("FinishGameplayScene"); }
-    void OnGameplaySceneClosed() override { calls.push_back("OnGameplaySceneClosed"); }
-    void ResetData() override { calls.push_back("ResetData"); }
-    PuzleItemName itemNameOf(const PuzleItemBehaviour&) const override { return PuzleItemName::NONE; }
-    std::vector<std::string> calls;
-};
-
 // A rewarded advert at hand or not, watched to the end or not; the
 // placements it showed are kept with their labels.
 class StandInRewarded : public IAdsRVDisplayer {
@@ -164,7 +152,7 @@ protected:
     StandInEnemy enemy;
     StandInTutorial tutorial;
     StandInWeapons weapons;
-    StandInItems items;
+    ItemsRecorder items;
     std::shared_ptr<StandInRewarded> rewarded;
     GamePlayController* controller = nullptr;
     PuzlesManager* puzzleRegistry = nullptr;

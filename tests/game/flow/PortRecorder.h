@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,27 @@ public:
     void PreparePlayerForChangeScene() override { calls.emplace_back("player stopped"); }
 
     std::vector<std::string> calls;
+};
+
+// The items' side: records the level's calls; the items named ready count
+// as ready for the cemetery.
+class ItemsRecorder : public GameplayItemsPort {
+public:
+    void InitializeLevel(bool firstTime) override
+    {
+        calls.emplace_back(firstTime ? "InitializeFirst" : "Initialize");
+    }
+    void FinishGameplayScene() override { calls.emplace_back("FinishGameplayScene"); }
+    void OnGameplaySceneClosed() override { calls.emplace_back("OnGameplaySceneClosed"); }
+    void ResetData() override { calls.emplace_back("ResetData"); }
+    PuzleItemName itemNameOf(const PuzleItemBehaviour&) const override { return PuzleItemName::NONE; }
+    bool readyForTheCemetery(PuzleItemName name) const override
+    {
+        return std::find(ready.begin(), ready.end(), name) != ready.end();
+    }
+
+    std::vector<std::string> calls;
+    std::vector<PuzleItemName> ready;
 };
 
 } // namespace flowtest

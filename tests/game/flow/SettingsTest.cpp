@@ -11,6 +11,7 @@
 #include "game/interface/GameUIManager.h"
 #include "game/monetization/RemoveAdsBanner.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/flow/PortRecorder.h"
 
 namespace flowtest {
 namespace {
@@ -233,10 +234,21 @@ TEST_F(SettingsTest, TheFirstJourneyFromTheFirstLevelPlaysCutsceneZeroOncePerRun
     EXPECT_EQ(manager.cutScenes.at(0).to, GameScene::CASETA);
     EXPECT_EQ(manager.GetCutSceneBySomeCriteria(3, 7), 0);
     EXPECT_EQ(manager.cutScenes.at(0).to, GameScene::CINE);
-    // Once played, nothing; the cemetery cutscene needs its three items at hand.
+    // Once played, nothing; the cemetery cutscene needs its three items ready.
     manager.cutScenes.at(0).completed = true;
     EXPECT_EQ(manager.GetCutSceneBySomeCriteria(3, 4), -1);
     EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 6), -1);
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "no items registry"));
+    ItemsRecorder items;
+    GameplayPorts::current().items.attach(items, manager);
+    items.ready = {PuzleItemName::DESPERTADOR, PuzleItemName::BOMBONA};
+    EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 6), -1) << "the candles are not ready";
+    items.ready.push_back(PuzleItemName::CANDLES);
+    EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 7), -1) << "only on the way to the cemetery";
+    EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 6), 1);
+    manager.cutScenes.at(1).completed = true;
+    EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 6), -1) << "once a run";
+    GameplayPorts::current().items.detach(manager);
 }
 
 } // namespace

@@ -211,6 +211,37 @@ TEST_F(ItemsManagerTest, AUsedConsumableNeverComesBack)
     EXPECT_FALSE(item(PuzleItemName::MAP).object().activeSelf());
 }
 
+TEST_F(ItemsManagerTest, AnItemIsReadyForTheCemeteryUsedOrOncePickedUpInTheVanThereOrCarried)
+{
+    enterLevel(3, true);
+    struct Case {
+        const char* name;
+        bool used, dirty, van, travelling;
+        GameScene leftIn;
+        bool ready;
+    };
+    const Case cases[] = {
+        {"untouched", false, false, false, false, GameScene::MENU, false},
+        {"used", true, false, false, false, GameScene::MENU, true},
+        {"left in the van", false, true, true, false, GameScene::BARRIO, true},
+        {"left in the cemetery", false, true, false, false, GameScene::CEMENTERIO, true},
+        {"left in another level", false, true, false, false, GameScene::CINE, false},
+        {"carried out of the level", false, true, false, true, GameScene::BARRIO, true},
+        {"not picked up, only flagged in the van", false, false, true, false, GameScene::MENU, false},
+    };
+    PuzleItemData& candles = record(PuzleItemName::CANDLES);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        candles.isUsed = c.used;
+        candles.isDirty = c.dirty;
+        candles.insideVan = c.van;
+        candles.travellingWithPlayer = c.travelling;
+        candles.tempLocation.scene = c.leftIn;
+        EXPECT_EQ(items().readyForTheCemetery(PuzleItemName::CANDLES), c.ready);
+    }
+    EXPECT_FALSE(items().readyForTheCemetery(PuzleItemName::COMIDA_GATO)) << "no such record";
+}
+
 TEST_F(ItemsManagerTest, ResettingForgetsTheRunAndPutsEveryInstanceAway)
 {
     enterLevel(3, true);
