@@ -28,8 +28,9 @@ constexpr ArgumentKind argumentKindFor()
     } else if constexpr (std::is_same_v<A, int>) {
         return ArgumentKind::Int;
     } else if constexpr (std::is_enum_v<A>) {
-        // Authored as the enumerator's number; a scoped enum holds any int.
-        static_assert(!std::is_convertible_v<A, int>, "only scoped enums are passed by number");
+        // Authored as the enumerator's number.
+        static_assert(!std::is_convertible_v<A, int> && std::is_same_v<std::underlying_type_t<A>, int>,
+                      "only scoped enums over int are passed by number");
         return ArgumentKind::Int;
     } else if constexpr (std::is_same_v<A, float>) {
         return ArgumentKind::Float;

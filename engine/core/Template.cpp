@@ -1,7 +1,8 @@
 #include "engine/core/Template.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
+#include <string>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/ContentLibrary.h"
@@ -9,9 +10,12 @@
 namespace engine {
 namespace {
 
+// Each object id of a scene with the file that gave it first.
+using IdOwners = std::map<int, std::string>;
+
 class DocumentParser {
 public:
-    DocumentParser(const std::string& file, const LayerTable& layers, std::set<int>& ids)
+    DocumentParser(const std::string& file, const LayerTable& layers, IdOwners& ids)
         : file_(file), layers_(layers), ids_(ids)
     {
     }
@@ -69,8 +73,10 @@ private:
             fail(path, "\"id\" must be a whole number");
         }
         const int id = value.get<int>();
-        if (!ids_.insert(id).second) {
-            fail(path, "id " + std::to_string(id) + " is used twice");
+        const auto [owner, fresh] = ids_.emplace(id, file_);
+        if (!fresh) {
+            fail(path, "id " + std::to_string(id) + " is used twice" +
+                           (owner->second == file_ ? "" : " (first in " + owner->second + ")"));
         }
         return id;
     }
@@ -173,11 +179,11 @@ private:
 
     const std::string& file_;
     const LayerTable& layers_;
-    std::set<int>& ids_; // shared by a scene and the parts it includes
+    IdOwners& ids_; // shared by a scene and the parts it includes
 };
 
 // The objects of a scene part: {"objects": [...]}, and nothing else.
-void parsePart(const Json& part, const std::string& partFile, const LayerTable& layers, std::set<int>& ids,
+void parsePart(const Json& part, const std::string& partFile, const LayerTable& layers, IdOwners& ids,
                std::vector<ObjectData>& objects)
 {
     if (!part.is_object()) {
@@ -185,8 +191,11 @@ void parsePart(const Json& part, const std::string& partFile, const LayerTable& 
     }
     DocumentParser parser(partFile, layers, ids);
     for (const auto& [key, member] : part.items()) {
-        if (key != "objects" || !member.is_array()) {
+        if (key != "objects") {
             throw SceneError(partFile + ": a scene part holds only an \"objects\" list, not \"" + key + "\"");
+        }
+        if (!member.is_array()) {
+            throw SceneError(partFile + ": \"objects\" must be a list");
         }
         for (const Json& object : member) {
             objects.push_back(parser.parseObject(object, ""));
@@ -196,7 +205,7 @@ void parsePart(const Json& part, const std::string& partFile, const LayerTable& 
 
 // The "include" list: the parts' objects come first, in the listed order.
 void parseIncludes(const Json& include, const std::string& file, const Template::PartReader& readPart,
-                   const LayerTable& layers, std::set<int>& ids, std::vector<ObjectData>& objects)
+                   const LayerTable& layers, IdOwners& ids, std::vector<ObjectData>& objects)
 {
     if (!include.is_array() ||
         !std::all_of(include.begin(), include.end(), [](const Json& path) { return path.is_string(); })) {
@@ -207,7 +216,11 @@ void parseIncludes(const Json& include, const std::string& file, const Template:
     }
     for (const Json& entry : include) {
         const std::string partFile = entry.get<std::string>();
-        parsePart(readPart(partFile), partFile, layers, ids, objects);
+        try {
+            parsePart(readPart(partFile), partFile, layers, ids, objects);
+        } catch (const std::exception& error) {
+            throw SceneError(file + ": in its part " + partFile + ": " + error.what());
+        }
     }
 }
 
@@ -221,7 +234,7 @@ std::shared_ptr<Template> Template::parse(const Json& document, const std::strin
     }
     auto parsed = std::make_shared<Template>();
     parsed->file_ = file;
-    std::set<int> ids;
+    IdOwners ids;
     if (const auto include = document.find("include"); include != document.end()) {
         parseIncludes(*include, file, readPart, layers, ids, parsed->objects_);
     }

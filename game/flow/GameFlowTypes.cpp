@@ -1,5 +1,7 @@
 #include "game/flow/GameFlowTypes.h"
 
+#include <string>
+
 void engine::FieldCodec<GameModeData>::assign(GameModeData& target, const Json& value, FieldReader& reader)
 {
     if (!value.is_object()) {
@@ -37,16 +39,35 @@ void engine::FieldCodec<BetweenCutScene>::assign(BetweenCutScene& target, const 
     }
 }
 
+namespace {
+
+// The logo, set-up and menu scenes, the levels, the game-over scene and the
+// cutscene scene.
+constexpr int lastFixedSceneIndex = 9;
+
+} // namespace
+
 void engine::FieldCodec<LevelStandIn>::assign(LevelStandIn& target, const Json& value, FieldReader& reader)
 {
     if (!value.is_object()) {
         reader.fail("a level stand-in is {\"scene\": level, \"buildIndex\": number}");
     }
+    if (!value.contains("scene") || !value.contains("buildIndex")) {
+        reader.fail("a level stand-in needs both its \"scene\" and its \"buildIndex\"");
+    }
     for (const auto& [key, member] : value.items()) {
         if (key == "scene") {
             FieldCodec<GameScene>::assign(target.scene, member, reader);
+            if (target.scene == GameScene::MENU || target.scene == GameScene::CUTSCENES) {
+                reader.fail("a level stand-in plays as a level, not as " + member.dump());
+            }
         } else if (key == "buildIndex") {
             FieldCodec<int>::assign(target.buildIndex, member, reader);
+            if (target.buildIndex <= lastFixedSceneIndex) {
+                reader.fail("a level stand-in's build index must come after the fixed scenes 0 to " +
+                            std::to_string(lastFixedSceneIndex) + ", not " +
+                            std::to_string(target.buildIndex));
+            }
         } else {
             reader.fail("unknown level stand-in key \"" + key + "\"");
         }

@@ -61,8 +61,9 @@ struct BetweenCutScene {
 };
 
 // A scene outside the levels' build indices that plays as one of them (a
-// test level of the content, say), so its items, placement and way out
-// are those of that level (authored).
+// test level of the content, say): its items, puzzles, player placement,
+// loading and way out are those of that level; journeys from or to it play
+// no between-level cutscene (authored).
 struct LevelStandIn {
     GameScene scene = GameScene::BARRIO;
     int buildIndex = -1;
@@ -78,7 +79,7 @@ template <>
 struct engine::FieldCodec<BetweenCutScene> {
     static void assign(BetweenCutScene& target, const Json& value, FieldReader& reader);
 };
-// Authored as {"scene": "BARRIONUEVO", "buildIndex": 14}.
+// Authored as {"scene": "BARRIONUEVO", "buildIndex": 15}.
 template <>
 struct engine::FieldCodec<LevelStandIn> {
     static void assign(LevelStandIn& target, const Json& value, FieldReader& reader);

@@ -25,6 +25,7 @@
 #include "game/monetization/RemoveAdsBanner.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/world/puzzles/LevelScenes.h"
 #include "game/world/puzzles/PuzlesManager.h"
 
 namespace {
@@ -138,6 +139,7 @@ void GameManager::awake()
     adsManager = resolveOrFallback<IAdsManager, NoAdsManager>(adsManager);
     campaignManager = resolveOrFallback<ICampaignManager, NoCampaignManager>(campaignManager);
     instance.claim(*this);
+    LevelScenes::current().setStandIns(levelStandIns);
     if (!object().transform().parent()) {
         world().keepAcrossLoads(object());
     }
@@ -416,20 +418,13 @@ void GameManager::OnClickChapterOne()
 
 GameScene GameManager::CurrentScene() const
 {
-    const int b = world().activeScene().index;
-    if (const LevelStandIn* standIn = standInAt(b)) {
-        return standIn->scene;
-    }
-    if (b >= 3 && b <= 8) {
-        return static_cast<GameScene>(b - 2);
-    }
-    return GameScene::MENU;
+    return LevelScenes::current().sceneAt(world().activeScene().index);
 }
 
 int GameManager::GetSceneID(GameScene scene) const
 {
-    if (const LevelStandIn* standIn = standInFor(scene)) {
-        return standIn->buildIndex;
+    if (const std::optional<int> standIn = LevelScenes::current().standInIndexFor(scene)) {
+        return *standIn;
     }
     const int value = static_cast<int>(scene);
     if (value >= 0 && value <= 7) {
@@ -457,21 +452,6 @@ bool GameManager::cemeteryItemsReady() const
     }
     return std::all_of(std::begin(cemeteryItems), std::end(cemeteryItems),
                        [items](PuzleItemName name) { return items->readyForTheCemetery(name); });
-}
-
-const LevelStandIn* GameManager::standInAt(int buildIndex) const
-{
-    const auto found =
-        std::find_if(levelStandIns.begin(), levelStandIns.end(),
-                     [buildIndex](const LevelStandIn& s) { return s.buildIndex == buildIndex; });
-    return found == levelStandIns.end() ? nullptr : &*found;
-}
-
-const LevelStandIn* GameManager::standInFor(GameScene scene) const
-{
-    const auto found = std::find_if(levelStandIns.begin(), levelStandIns.end(),
-                                    [scene](const LevelStandIn& s) { return s.scene == scene; });
-    return found == levelStandIns.end() ? nullptr : &*found;
 }
 
 BetweenCutScene* GameManager::cutSceneWithId(int id)

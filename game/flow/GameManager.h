@@ -64,8 +64,6 @@ public:
     int GetSceneID(GameScene scene) const;
     GameScene GetScene(int sceneID) const;
     int GetCutSceneBySomeCriteria(int pScene, int tScene);
-    // The authored stand-in playing at that build index, if any.
-    const LevelStandIn* standInAt(int buildIndex) const;
 
     // Run and scene hooks
     void LoadGameScene();
@@ -114,7 +112,7 @@ public:
     bool travelling = false;
     std::vector<BetweenCutScene> cutScenes;
     // Scenes that play as levels from other build indices (authored; none
-    // in the shipped game).
+    // in the shipped game), handed to the run's level table at wake.
     std::vector<LevelStandIn> levelStandIns;
     int usedLifesAmount = 0;
     int totalLifeAmount = 3;
@@ -135,5 +133,4 @@ private:
     static constexpr PuzleItemName cemeteryItems[] = {PuzleItemName::DESPERTADOR, PuzleItemName::BOMBONA,
                                                       PuzleItemName::CANDLES};
     bool cemeteryItemsReady() const;
-    const LevelStandIn* standInFor(GameScene scene) const;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
-#include "game/flow/GameManager.h"
+#include "game/world/puzzles/LevelScenes.h"
 
 GameplayPorts& GameplayPorts::current()
 {
@@ -11,9 +11,5 @@ GameplayPorts& GameplayPorts::current()
 
 GameScene currentGameScene(const engine::World& world)
 {
-    if (GameManager::instance) {
-        return GameManager::instance->CurrentScene();
-    }
-    const int index = world.activeScene().index;
-    return index >= 3 && index <= 8 ? static_cast<GameScene>(index - 2) : GameScene::MENU;
+    return LevelScenes::current().sceneAt(world.activeScene().index);
 }

@@ -26,6 +26,7 @@
 #include "game/monetization/NoAdsDisplayer.h"
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/world/puzzles/LevelScenes.h"
 
 namespace {
 
@@ -186,13 +187,14 @@ SceneType TransitionManager::GetSceneType(int id)
     }
 }
 
+int TransitionManager::playedTarget() const
+{
+    return LevelScenes::current().playedIndexOf(targetScene);
+}
+
 SceneType TransitionManager::sceneTypeOf(int id)
 {
-    if (const LevelStandIn* standIn =
-            GameManager::instance ? GameManager::instance->standInAt(id) : nullptr) {
-        return GetSceneType(static_cast<int>(standIn->scene) + 2);
-    }
-    return GetSceneType(id);
+    return GetSceneType(LevelScenes::current().playedIndexOf(id));
 }
 
 std::string TransitionManager::translate(const std::string& key) const
@@ -332,7 +334,7 @@ void TransitionManager::PrepareFadeOut()
     stopLoadingPoints();
     setActive(loadingMessage, false);
 
-    if (targetScene <= 3) {
+    if (playedTarget() <= 3) {
         setObjectActive(splashScreen, true);
         if (fillImage) {
             fillImage->setFillAmount(0.0f);
@@ -368,7 +370,7 @@ void TransitionManager::PrepareFadeOut()
         message = translate("message_capturedmany");
     } else {
         const MapData* map = SelectMapWindowController::instance
-                                 ? SelectMapWindowController::instance->GetMapData(targetScene)
+                                 ? SelectMapWindowController::instance->GetMapData(playedTarget())
                                  : nullptr;
         const std::string name = map ? translate(map->nameKey) : std::string();
         message = engine::Localization::fill(translate("message_nextscene"), name);
@@ -396,7 +398,7 @@ void TransitionManager::PrepareFadeIn()
     if (fadeBackground) {
         fadeBackground->setRaycastTarget(false);
     }
-    if (targetScene <= 3) {
+    if (playedTarget() <= 3) {
         fadeGroup(loadingMessageCanvasGroup, 0.0f, 0.25);
         return;
     }
@@ -538,12 +540,13 @@ engine::Routine TransitionManager::FadeOutFinished()
     if (logEnabled) {
         engine::Log::info("Load scene " + std::to_string(targetScene), object().name());
     }
-    if (targetScene > 3 || targetScene == 1) {
+    const int played = playedTarget();
+    if (played > 3 || played == 1) {
         loadScene(targetScene);
-    } else if (targetScene == 2) {
-        startRoutine(LoadSceneDelayed(2, previousScene < 3 ? 8.0 : 2.0));
-    } else if (targetScene == 3) {
-        startRoutine(LoadSceneDelayed(3, 2.0));
+    } else if (played == 2) {
+        startRoutine(LoadSceneDelayed(targetScene, previousScene < 3 ? 8.0 : 2.0));
+    } else if (played == 3) {
+        startRoutine(LoadSceneDelayed(targetScene, 2.0));
     }
 }
 
@@ -555,7 +558,7 @@ engine::Routine TransitionManager::LoadSceneDelayed(int scene, double delay)
                           object().name());
     }
     co_await engine::wait::seconds(delay);
-    if (scene == 3 && FirstMenuController::instance) {
+    if (LevelScenes::current().playedIndexOf(scene) == 3 && FirstMenuController::instance) {
         FirstMenuController::instance->ShowStartInterstitial();
     }
     if (logEnabled) {

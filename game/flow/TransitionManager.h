@@ -113,6 +113,8 @@ public:
     std::shared_ptr<ICampaignManager> campaignManager;
 
 private:
+    // The target's build index as it plays (a stand-in's that of its level).
+    int playedTarget() const;
     void PrepareFadeOut();
     void PrepareFadeIn();
     engine::Routine FadeOutFinished();

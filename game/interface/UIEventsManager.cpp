@@ -26,6 +26,10 @@ void UIEventsManager::onDestroy()
 
 void UIEventsManager::update()
 {
+    // One router works the taps, however many scenes brought one.
+    if (instance.get() != this) {
+        return;
+    }
     // A copy: a click may load a scene or change the input it came from.
     const std::vector<std::string> taps =
         engine::Runtime::current()->service<engine::PlayerInput>().state().taps;

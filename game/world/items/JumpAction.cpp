@@ -155,6 +155,12 @@ engine::Routine JumpAction::OnJump()
         co_await engine::wait::tween(approach);
     }
     if (!player || !target) {
+        if (player && player->controller) {
+            player->controller->setEnabled(true);
+        }
+        if (player) {
+            player->jumping = false;
+        }
         interacting = false;
         co_return;
     }

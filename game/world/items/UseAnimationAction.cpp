@@ -122,7 +122,7 @@ void UseAnimationAction::OnEndAnimation()
 {
     interactionAvailable = true;
     if (const PlayerController* player = PlayerController::instance.get()) {
-        engine::Log::info("through " + object().name() + " to " +
+        engine::Log::info("animation action " + object().name() + " took the player to " +
                               positionText(player->transform().position()),
                           object().name());
     }

@@ -1,6 +1,7 @@
 #include "game/world/player/InteractableItemsManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -143,7 +144,12 @@ engine::Ref<PuzleItemBehaviour> InteractableItemsManager::GetPuzleItem(PuzleItem
 
 PuzleItemData* InteractableItemsManager::GetPuzleItemData(PuzleItemName name)
 {
-    for (PuzleItemData& data : puzleItems) {
+    return const_cast<PuzleItemData*>(std::as_const(*this).GetPuzleItemData(name));
+}
+
+const PuzleItemData* InteractableItemsManager::GetPuzleItemData(PuzleItemName name) const
+{
+    for (const PuzleItemData& data : puzleItems) {
         if (data.name == name) {
             return &data;
         }
@@ -177,9 +183,9 @@ PuzleItemName InteractableItemsManager::itemNameOf(const PuzleItemBehaviour& ite
 
 bool InteractableItemsManager::readyForTheCemetery(PuzleItemName name) const
 {
-    const auto record = std::find_if(puzleItems.begin(), puzleItems.end(),
-                                     [name](const PuzleItemData& data) { return data.name == name; });
-    if (record == puzleItems.end()) {
+    const PuzleItemData* record = GetPuzleItemData(name);
+    if (!record) {
+        engine::Log::warning("no item record for " + puzleItemNameText(name), object().name());
         return false;
     }
     const PlayerController* player = PlayerController::instance.get();

@@ -33,6 +33,7 @@ public:
     // Lookups: the first of that name, or none.
     engine::Ref<PuzleItemBehaviour> GetPuzleItem(PuzleItemName itemName) const;
     PuzleItemData* GetPuzleItemData(PuzleItemName name);
+    const PuzleItemData* GetPuzleItemData(PuzleItemName name) const;
     const InteractableItemData* GetInteractableItemData(InteractableItemName name) const;
     // The translation of the record's name key; empty without a record.
     std::string GetCustomNameByKey(PuzleItemName name);

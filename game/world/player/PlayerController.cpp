@@ -673,7 +673,7 @@ void PlayerController::PlayerMove()
     } else if (onTirolina) {
         // The zip line carries the player.
     } else if (!controller->isActiveAndEnabled()) {
-        // The mover is off while a jump carries him.
+        // A switched-off mover is not asked to move (a jump carries him then).
     } else {
         engine::Vector3 direction = accel * transform().forward() + steering * transform().right();
         if (glm::dot(direction, direction) > 1.0f) {

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/interface/HintsWindowController.h"
+#include "game/world/puzzles/LevelScenes.h"
 
 engine::StaticInstance<PuzlesManager> PuzlesManager::instance;
 
@@ -104,16 +105,9 @@ void PuzlesManager::OnLeavePuzleTrigger(PuzleName pName)
     }
 }
 
-// The game manager's rule for the level being played (build indices 3 to 8
-// are the levels and the game-over scene), kept here so the registry needs
-// nothing of the flow module, which calls it.
 GameScene PuzlesManager::currentScene() const
 {
-    const int index = world().activeScene().index;
-    if (index >= 3 && index <= 8) {
-        return static_cast<GameScene>(index - 2);
-    }
-    return GameScene::MENU;
+    return LevelScenes::current().sceneAt(world().activeScene().index);
 }
 
 ENGINE_COMPONENT(PuzlesManager)

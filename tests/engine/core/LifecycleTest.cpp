@@ -287,9 +287,9 @@ TEST_F(LifecycleTest, ABadIncludeNamesThePartAndTheSceneStays)
         int scene;
         std::vector<std::string> named;
     } cases[] = {
-        {5, {"scenes/part-id-clash.json", "Clash", "id 1 is used twice"}},
-        {6, {"parts/absent.json", "no such content file"}},
-        {7, {"parts/bare.json", "only an \"objects\" list"}},
+        {5, {"scenes/part-id-clash.json", "Clash", "id 1 is used twice (first in parts/shared.json)"}},
+        {6, {"scenes/missing-part.json", "parts/absent.json", "no such content file"}},
+        {7, {"scenes/not-a-part.json", "parts/bare.json", "only an \"objects\" list"}},
     };
     start(0);
     for (const auto& bad : cases) {

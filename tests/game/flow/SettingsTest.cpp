@@ -1,3 +1,6 @@
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "game/interface/CustomCheckboxBehaviour.h"
 #include "game/interface/GameUIManager.h"
 #include "game/monetization/RemoveAdsBanner.h"
+#include "game/world/puzzles/LevelScenes.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"
 
@@ -206,16 +210,49 @@ TEST_F(SettingsTest, AStandInSceneReadsAsItsLevelBothWays)
 {
     toMenu();
     GameManager& manager = *GameManager::instance;
-    manager.levelStandIns = {{GameScene::CEMENTERIO, 9}};
-    EXPECT_EQ(manager.GetSceneID(GameScene::CEMENTERIO), 9);
+    LevelScenes::current().setStandIns({{GameScene::CEMENTERIO, 10}, {GameScene::CINE, 10}});
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "a second stand-in for build index 10"));
+    EXPECT_EQ(manager.GetSceneID(GameScene::CEMENTERIO), 10);
     EXPECT_EQ(manager.GetSceneID(GameScene::CINE), 7) << "the other levels keep their own scenes";
-    EXPECT_EQ(TransitionManager::sceneTypeOf(9), SceneType::GAMEPLAY) << "loaded, it plays as a level";
-    world().loadScene(9);
+    EXPECT_EQ(TransitionManager::sceneTypeOf(10), SceneType::GAMEPLAY) << "loaded, it plays as a level";
+    world().loadScene(10);
     frames(2);
     EXPECT_EQ(manager.CurrentScene(), GameScene::CEMENTERIO);
     world().loadScene(5);
     frames(2);
     EXPECT_EQ(manager.CurrentScene(), GameScene::BARRIONUEVO);
+}
+
+// Reads a field on its own: a failure throws its problem.
+struct ThrowingReader : engine::FieldReader {
+    [[noreturn]] void fail(const std::string& problem) const override { throw std::runtime_error(problem); }
+    void defer(std::function<void()> /*fixup*/) override {}
+    engine::Object* objectWithId(int /*id*/) const override { return nullptr; }
+    std::shared_ptr<const engine::Template> loadTemplate(const std::string& /*path*/) override { return {}; }
+};
+
+TEST_F(SettingsTest, AStandInMustPlayAsALevelFromAfterTheFixedScenes)
+{
+    const struct {
+        const char* json;
+        const char* named;
+    } cases[] = {
+        {R"({"scene": "CEMENTERIO"})", "needs both"},
+        {R"({"scene": "CEMENTERIO", "buildIndex": 9})", "after the fixed scenes 0 to 9, not 9"},
+        {R"({"scene": "MENU", "buildIndex": 12})", "not as \"MENU\""},
+        {R"({"scene": "CINE", "buildIndex": 12, "level": 1})", "unknown level stand-in key"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.json);
+        LevelStandIn standIn;
+        ThrowingReader reader;
+        try {
+            engine::FieldCodec<LevelStandIn>::assign(standIn, engine::Json::parse(bad.json), reader);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& error) {
+            EXPECT_NE(std::string(error.what()).find(bad.named), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST_F(SettingsTest, TheFirstJourneyFromTheFirstLevelPlaysCutsceneZeroOncePerRun)

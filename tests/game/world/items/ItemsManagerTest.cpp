@@ -240,6 +240,12 @@ TEST_F(ItemsManagerTest, AnItemIsReadyForTheCemeteryUsedOrOncePickedUpInTheVanTh
         EXPECT_EQ(items().readyForTheCemetery(PuzleItemName::CANDLES), c.ready);
     }
     EXPECT_FALSE(items().readyForTheCemetery(PuzleItemName::COMIDA_GATO)) << "no such record";
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "no item record for COMIDA_GATO"));
+
+    EXPECT_FALSE(items().readyForTheCemetery(PuzleItemName::TIRACHINAS));
+    item(PuzleItemName::TIRACHINAS).OnTakeItem(true);
+    frames(20);
+    EXPECT_TRUE(items().readyForTheCemetery(PuzleItemName::TIRACHINAS)) << "in the hand, not yet carried out";
 }
 
 TEST_F(ItemsManagerTest, ResettingForgetsTheRunAndPutsEveryInstanceAway)
