@@ -15,6 +15,7 @@
 #include "game/crosspromo/NoCampaignManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayPorts.h"
+#include "game/flow/MusicManager.h"
 #include "game/flow/TransitionManager.h"
 #include "game/interface/AppRating.h"
 #include "game/interface/CustomCheckboxBehaviour.h"
@@ -528,6 +529,11 @@ void GameManager::OnGameplaySceneLoaded()
         GamePlayController::instance->OnInitializeGameplay();
     }
     playerCatched = false;
+    if (!gameCompleted) {
+        if (MusicManager* music = MusicManager::reach("OnGamePlaySceneLoaded", object())) {
+            music->OnGamePlaySceneLoaded();
+        }
+    }
 }
 
 engine::Routine GameManager::OnGameplaySceneFinished()
@@ -542,11 +548,17 @@ engine::Routine GameManager::OnGameplaySceneFinished()
             ++dieDisplayedAdAmount;
         }
     }
+    if (MusicManager* music = MusicManager::reach("OnGamePlaySceneClosed", object())) {
+        music->OnGamePlaySceneClosed();
+    }
 }
 
 engine::Routine GameManager::OnMenuSceneLoaded()
 {
     if (!TransitionManager::instance || TransitionManager::instance->previousScene < 3) {
+        if (MusicManager* music = MusicManager::reach("OnMenuSceneLoaded", object())) {
+            music->OnMenuSceneLoaded();
+        }
         co_return;
     }
     // Back from play: the run's progress is forgotten.
@@ -572,6 +584,9 @@ engine::Routine GameManager::OnMenuSceneLoaded()
     }
     co_await engine::wait::seconds(0.5);
     campaignManager->ShowInterstitial("BACK_TO_MENU");
+    if (MusicManager* music = MusicManager::reach("OnMenuSceneLoaded", object())) {
+        music->OnMenuSceneLoaded();
+    }
 }
 
 void GameManager::OnStartTutorial()
@@ -620,7 +635,9 @@ void GameManager::OnCompleteGame()
 
 void GameManager::OnEndMusicMenu()
 {
-    // The music manager hears here that the menu closed, once it exists.
+    if (MusicManager* music = MusicManager::reach("OnSceneMenuClosed", object())) {
+        music->OnSceneMenuClosed();
+    }
 }
 
 engine::Routine GameManager::runFinalAnimation()

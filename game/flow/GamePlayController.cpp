@@ -9,6 +9,7 @@
 #include "engine/timeline/TimelineDirector.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameplayPauseController.h"
+#include "game/flow/MusicManager.h"
 #include "game/flow/TransitionManager.h"
 #include "game/interface/GameUIManager.h"
 #include "game/interface/HintsWindowController.h"
@@ -126,6 +127,9 @@ void GamePlayController::OnInitializeGameplay()
         if (!(GameManager::instance && GameManager::instance->gameover)) {
             OnArrivingToNewLocation();
             OnCompletePuzlesOnStart();
+        }
+        if (MusicManager* music = MusicManager::reach("OnStartGameplayMusic", object())) {
+            music->OnStartGameplayMusic();
         }
     }
     if (logEnabled) {

@@ -21,6 +21,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayPorts.h"
+#include "game/flow/MusicManager.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/player/CameraMoveAnimation.h"
 #include "game/world/player/HidingSpot.h"
@@ -552,11 +553,12 @@ engine::Routine PlayerController::UpdateEnemieChasingState()
 
 namespace {
 
-// The chase music belongs to the level's music manager, which is not part
-// of this build: the cue is logged so a run shows when it would play.
-void chaseMusic(const std::string& cue, const engine::Object& player)
+// The chase music cues go to the run's music manager.
+void chaseMusic(void (MusicManager::*cue)(), const char* cueName, const engine::Object& player)
 {
-    engine::Log::warning("no music manager for " + cue, player.name());
+    if (MusicManager* music = MusicManager::reach(cueName, player)) {
+        (music->*cue)();
+    }
 }
 
 } // namespace
@@ -565,12 +567,12 @@ void PlayerController::OnStartChasing()
 {
     knowFollowedByEnemie = true;
     engine::Log::info("the enemy is chasing", object().name());
-    chaseMusic("OnStartChaseMusic", object());
+    chaseMusic(&MusicManager::OnStartChaseMusic, "OnStartChaseMusic", object());
 }
 
 void PlayerController::OnFinishChasing()
 {
-    chaseMusic("OnFinishChaseMusic", object());
+    chaseMusic(&MusicManager::OnFinishChaseMusic, "OnFinishChaseMusic", object());
     secondsWithoutKnowingEnemieChasing = 0.0f;
     stopRoutine("UpdateEnemieChasingState");
     knowFollowedByEnemie = false;
@@ -581,7 +583,7 @@ void PlayerController::OnStopChasingMusic()
 {
     secondsWithoutKnowingEnemieChasing = 0.0f;
     stopRoutine("UpdateEnemieChasingState");
-    chaseMusic("OnStopChaseMusic", object());
+    chaseMusic(&MusicManager::OnStopChaseMusic, "OnStopChaseMusic", object());
     knowFollowedByEnemie = false;
 }
 
