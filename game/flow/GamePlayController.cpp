@@ -59,6 +59,8 @@ void GamePlayController::describe(engine::TypeBuilder<GamePlayController>& type)
         .method("OnPlayerHide", &GamePlayController::OnPlayerHide)
         .method("OnPlayerUnHide", &GamePlayController::OnPlayerUnHide)
         .method("OnShowMapSelection", &GamePlayController::OnShowMapSelection)
+        .method("OnCloseMapSelectionUI", &GamePlayController::OnCloseMapSelectionUI)
+        .method("OnSelectMap", &GamePlayController::OnSelectMap)
         .routine("OnGetCatched", &GamePlayController::OnGetCatched)
         .routine("EnterScenarioCutScene", &GamePlayController::EnterScenarioCutScene)
         .method("OnNewLocationSelected", &GamePlayController::OnNewLocationSelected)
@@ -71,10 +73,12 @@ void GamePlayController::awake()
     adsManager = resolveOrFallback<IAdsManager, NoAdsManager>(adsManager);
     adsRVDisplayer = resolveOrFallback<IAdsRVDisplayer, NoAdsDisplayer>(adsRVDisplayer);
     instance.claim(*this);
+    MapSelectionLink::current().attach(mapSelectionSide_, *this);
 }
 
 void GamePlayController::onDestroy()
 {
+    MapSelectionLink::current().detach(*this);
     instance.release(*this);
 }
 
@@ -374,6 +378,66 @@ engine::Routine GamePlayController::BackToMenuRoutine()
         TransitionManager::instance->FadeOut(2, 0.5f);
     }
     co_return;
+}
+
+// ------------------------------------------------------------ travel map
+
+void GamePlayController::OnCloseMapSelectionUI()
+{
+    if (GameplayPlayerPort* player = playerPort("walk away from the map")) {
+        player->setCanMove(true);
+        player->setCanLook(true);
+    }
+    if (GameUIManager::instance) {
+        GameUIManager::instance->OnCloseMapSelectionUI();
+    }
+}
+
+void GamePlayController::OnSelectMap(const engine::Ref<engine::Object>& item)
+{
+    if (GameUIManager::instance) {
+        GameUIManager::instance->OnSelectMap(item);
+    } else {
+        engine::Log::warning("no HUD to take the map picked", object().name());
+    }
+}
+
+int GamePlayController::MapSelectionSide::currentLifes() const
+{
+    return GameManager::instance ? GameManager::instance->currentLifes() : 0;
+}
+
+int GamePlayController::MapSelectionSide::currentScene() const
+{
+    const GameScene played =
+        GameManager::instance ? GameManager::instance->CurrentScene() : currentGameScene(controller_.world());
+    return static_cast<int>(played);
+}
+
+bool GamePlayController::MapSelectionSide::carriesSpareKeys() const
+{
+    const GameplayPlayerPort* player = controller_.playerPort("look for the spare keys");
+    return player && player->carriedItemName() == PuzleItemName::LLAVES_REPUESTO;
+}
+
+void GamePlayController::MapSelectionSide::completeGame()
+{
+    if (GameManager::instance) {
+        GameManager::instance->OnCompleteGame();
+    } else {
+        engine::Log::warning("no game manager to complete the game", controller_.object().name());
+    }
+}
+
+void GamePlayController::MapSelectionSide::travelTo(int gameScene)
+{
+    const int lastScene = static_cast<int>(GameScene::CUTSCENES);
+    if (gameScene < 0 || gameScene > lastScene) {
+        engine::Log::warning("no game scene " + std::to_string(gameScene) + " to travel to",
+                             controller_.object().name());
+        return;
+    }
+    controller_.OnNewLocationSelected(static_cast<GameScene>(gameScene));
 }
 
 ENGINE_COMPONENT(GamePlayController)

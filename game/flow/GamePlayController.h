@@ -10,6 +10,7 @@
 #include "engine/tasks/Task.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/flow/GameplayPorts.h"
+#include "game/interface/SelectMapWindowController.h"
 #include "game/monetization/IAdsManager.h"
 #include "game/monetization/IAdsRVDisplayer.h"
 #include "game/world/puzzles/PuzleTypes.h"
@@ -66,7 +67,12 @@ public:
     virtual void AfterLeaveCutScene();
     engine::Routine LeaveScenarioCutScene(int nextGameScene);
     virtual void GameplayEndByPlayer();
+    // The travel map: the player stands still while the window is open;
+    // going back gives him movement and look again, a pick goes to the
+    // window (which starts the journey when it takes it).
     virtual void OnShowMapSelection();
+    virtual void OnCloseMapSelectionUI();
+    virtual void OnSelectMap(const engine::Ref<engine::Object>& item);
 
     // Player and puzzle hooks: the items report what the player did;
     // completedNow is false when a level re-applies a puzzle solved earlier
@@ -133,6 +139,21 @@ public:
     const FogSettings& fog() const { return fog_; }
 
 private:
+    // What the map window asks of this level: the run's lives and level,
+    // the spare keys, the game's completion and the journey.
+    class MapSelectionSide : public MapSelectionGameplay {
+    public:
+        explicit MapSelectionSide(GamePlayController& controller) : controller_(controller) {}
+        int currentLifes() const override;
+        int currentScene() const override;
+        bool carriesSpareKeys() const override;
+        void completeGame() override;
+        void travelTo(int gameScene) override;
+
+    private:
+        GamePlayController& controller_;
+    };
+
     // Rewarded completions: each goes on once the advert was watched.
     engine::Routine CompleteInteractWithVideo(engine::Ref<engine::Component> item, std::string info);
     engine::Routine RechargeWeaponWithVideo(std::string info);
@@ -148,4 +169,5 @@ private:
 
     GameplayState _gameplayState = GameplayState::Starting;
     FogSettings fog_;
+    MapSelectionSide mapSelectionSide_{*this};
 };

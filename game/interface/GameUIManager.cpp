@@ -4,6 +4,9 @@
 #include "engine/base/Numbers.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/interface/HintsWindowController.h"
+#include "game/interface/MessagesManager.h"
+#include "game/interface/SelectMapWindowController.h"
 
 engine::StaticInstance<GameUIManager> GameUIManager::instance;
 
@@ -142,6 +145,42 @@ void GameUIManager::UpdateHideUI()
 void GameUIManager::OnShowMapSelectionUI()
 {
     calls.push_back("OnShowMapSelectionUI");
+    if (SelectMapWindowController* window = mapWindow()) {
+        window->ShowWindow();
+    }
+}
+
+void GameUIManager::OnCloseMapSelectionUI()
+{
+    calls.push_back("OnCloseMapSelectionUI");
+    if (SelectMapWindowController* window = mapWindow()) {
+        window->CloseWindow();
+    }
+}
+
+void GameUIManager::OnSelectMap(const engine::Ref<engine::Object>& item)
+{
+    SelectMapWindowController* window = mapWindow();
+    if (!window || !window->ClickedMapItem(item)) {
+        return;
+    }
+    calls.push_back("OnSelectMap");
+    if (HintsWindowController::instance) {
+        HintsWindowController::instance->OnDisableRadar();
+    }
+    HideGameUI();
+    if (MessagesManager::instance) {
+        MessagesManager::instance->ForceHideMessage();
+    }
+}
+
+SelectMapWindowController* GameUIManager::mapWindow() const
+{
+    SelectMapWindowController* window = SelectMapWindowController::instance.get();
+    if (!window) {
+        engine::Log::warning("no map selection window", object().name());
+    }
+    return window;
 }
 
 void GameUIManager::OnEnterHidingPlace()

@@ -4,8 +4,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
+
+namespace engine {
+class Object;
+}
+class SelectMapWindowController;
 
 // The in-game HUD. Until the interface is built it only records what it was asked,
 // in order ("Initialize", "OnGameplaySceneClosed"...); it is kept across scene loads.
@@ -45,6 +51,10 @@ public:
     void UpdateStandupSprite();
     void UpdateHideUI();
     void OnShowMapSelectionUI();
+    void OnCloseMapSelectionUI();
+    // The window takes the picked entry's object; when it closes for the
+    // journey the radar goes off and the HUD and any message are hidden.
+    void OnSelectMap(const engine::Ref<engine::Object>& item);
     // The hide button, while the player stands in a hiding place's volume
     void OnEnterHidingPlace();
     void OnLeaveHidingPlace();
@@ -66,4 +76,8 @@ public:
     std::string interactSprite;
 
     std::vector<std::string> calls;
+
+private:
+    // The map selection window, or a warning that there is none.
+    SelectMapWindowController* mapWindow() const;
 };
