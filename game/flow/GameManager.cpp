@@ -541,15 +541,17 @@ engine::Routine GameManager::OnGameplaySceneFinished()
     if (GamePlayController::instance) {
         GamePlayController::instance->OnCloseGameplayScene();
     }
+    // Told before the advert: the next scene loads while the advert shows,
+    // and its music must not be stopped when the advert closes.
+    if (MusicManager* music = MusicManager::reach("OnGamePlaySceneClosed", object())) {
+        music->OnGamePlaySceneClosed();
+    }
     if (playerCatched && AdsManager::instance) {
         engine::Task<bool> shown = AdsManager::instance->ShowAd_IV("LOSE_LIFE");
         co_await engine::wait::task(shown);
         if (shown.succeeded() && shown.result()) {
             ++dieDisplayedAdAmount;
         }
-    }
-    if (MusicManager* music = MusicManager::reach("OnGamePlaySceneClosed", object())) {
-        music->OnGamePlaySceneClosed();
     }
 }
 

@@ -4,9 +4,12 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/base/Random.h"
+#include "engine/tasks/CompletionSource.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/MusicManager.h"
+#include "game/monetization/AdsManager.h"
+#include "game/monetization/IAdsIVDisplayer.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flowtest {
@@ -39,6 +42,15 @@ protected:
     {
         ASSERT_TRUE(stepUntil([this] { return !music().musicIsPlaying; }, 40.0));
     }
+};
+
+// An interstitial that stays on screen until the test closes it.
+class HeldInterstitial : public IAdsIVDisplayer {
+public:
+    bool CanDisplayAd(const std::string&, bool) override { return true; }
+    engine::Task<bool> DisplayAd(const std::string&, bool) override { return closed.task(); }
+    engine::Task<bool> DisplayAd(const AdCachePlacementInfo&, bool) override { return closed.task(); }
+    engine::CompletionSource<bool> closed;
 };
 
 bool wholeIn(float value, int low, int high)
@@ -257,6 +269,21 @@ TEST_F(MusicTest, EachCueSwitchesToItsPlaylistFromTheFirstClipAndFadesToTheMusic
         seconds(0.15);
         EXPECT_FLOAT_EQ(player().volume(), 0.8f);
     }
+}
+
+TEST_F(MusicTest, TheNextLevelsMusicPlaysOnWhenTheCatchsAdvertClosesLate)
+{
+    arriveInALevel();
+    ASSERT_TRUE(AdsManager::instance);
+    auto advert = std::make_shared<HeldInterstitial>();
+    AdsManager::instance->adsIVDisplayer = advert;
+    GameManager::instance->playerCatched = true;
+    travelTo(5);
+    ASSERT_TRUE(player().isPlaying()) << "the next level's music started while the advert shows";
+    advert->closed.setResult(true);
+    frames(2);
+    EXPECT_TRUE(player().isPlaying()) << "closing the advert does not stop the new level's music";
+    EXPECT_EQ(GameManager::instance->DieDisplayedAdAmount(), 1);
 }
 
 } // namespace
