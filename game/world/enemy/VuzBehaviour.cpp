@@ -30,11 +30,6 @@ engine::StaticInstance<VuzBehaviour> VuzBehaviour::instance{engine::InstancePoli
 
 namespace {
 
-GameMode selectedGameMode()
-{
-    return GameManager::instance ? GameManager::instance->selectedGameMode : GameMode::NORMAL;
-}
-
 bool puzzleCompleted(PuzleName name)
 {
     if (!PuzlesManager::instance) {
@@ -445,7 +440,6 @@ void VuzBehaviour::enterState(VuzState newState)
     case VuzState::FOLLOWING_LAST_SEEN_POSITION:
         setCanMove(true);
         setEndReachedDistance(0.3f);
-        engine::Runtime::current()->service<engine::TweenManager>().killAll(transform());
         lastTarget = VuzTarget::LAST_SEEN_PLAYER_POSITION;
         SetAnimation(selectedGameMode() == GameMode::NORMAL ? VuzAnimation::WALK_FAST : VuzAnimation::RUN);
         break;
@@ -500,9 +494,7 @@ void VuzBehaviour::enterFollowingPlayer()
     setCanMove(true);
     setEndReachedDistance(0.3f);
     predictionTime = engine::Runtime::current()->random().range(1.5f, 3.0f);
-    const GameMode mode = selectedGameMode();
-    SetAnimation(mode == GameMode::GHOST || mode == GameMode::NORMAL ? VuzAnimation::WALK_FAST
-                                                                     : VuzAnimation::RUN);
+    SetAnimation(chaseAnimation());
     if (chance(0.5f)) {
         say(distanceToPlayer < 4.0f ? "vuz_rude_laugh" : "vuz_laugh");
     }
@@ -619,12 +611,18 @@ engine::Vector3 VuzBehaviour::eyesForward() const
 
 void VuzBehaviour::say(const std::string& sound) const
 {
-    engine::AudioManager& audio = engine::Runtime::current()->service<engine::AudioManager>();
-    if (eyesTrans) {
-        audio.play3D(sound, eyesTrans->transform().position(), 1.0f);
-    } else {
-        audio.play3D(sound, transform().position(), 1.0f);
-    }
+    engine::Runtime::current()->service<engine::AudioManager>().play3D(sound, eyesPosition(), 1.0f);
+}
+
+GameMode VuzBehaviour::selectedGameMode()
+{
+    return GameManager::instance ? GameManager::instance->selectedGameMode : GameMode::NORMAL;
+}
+
+VuzAnimation VuzBehaviour::chaseAnimation()
+{
+    const GameMode mode = selectedGameMode();
+    return mode == GameMode::GHOST || mode == GameMode::NORMAL ? VuzAnimation::WALK_FAST : VuzAnimation::RUN;
 }
 
 bool VuzBehaviour::chance(float probability) const

@@ -10,6 +10,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/LayerMask.h"
+#include "game/flow/GameFlowTypes.h"
 #include "game/world/enemy/VuzTypes.h"
 
 namespace engine {
@@ -95,6 +96,8 @@ public:
     void PlayStepSound();
     // A sound of his voice at his eyes.
     void say(const std::string& sound) const;
+    // The run's game mode; NORMAL without a game manager.
+    static GameMode selectedGameMode();
 
     // Hits, knock-out, sleep and the tomb
     void OnGetHit(const std::string& tag);
@@ -213,6 +216,8 @@ private:
                        bool defaultTriggers) const;
     engine::Vector3 eyesForward() const;
     bool chance(float probability) const;
+    // The walk of a chase: fast walking in the gentler modes, running in the harder ones.
+    static VuzAnimation chaseAnimation();
     float now() const;
     void note(const std::string& line) const;
 

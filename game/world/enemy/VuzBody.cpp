@@ -25,6 +25,7 @@
 #include "game/world/doors/OneDirectionDoor.h"
 #include "game/world/enemy/VuzBehaviour.h"
 #include "game/world/enemy/VuzBodyParts.h"
+#include "game/world/player/StepSounds.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ struct Capsule {
 
 constexpr Capsule kStanding{1.55f, 0.75f};
 constexpr Capsule kCrouched{0.4f, 0.28f};
-
-GameMode selectedGameMode()
-{
-    return GameManager::instance ? GameManager::instance->selectedGameMode : GameMode::NORMAL;
-}
 
 Pose standingPose(VuzAnimation animation)
 {
@@ -87,7 +83,7 @@ Pose crouchedPose(VuzAnimation animation)
     case VuzAnimation::HIT:
         return {animation == VuzAnimation::HIT ? std::optional<float>{0.0f} : std::nullopt, "idle_crouch"};
     case VuzAnimation::RUN:
-        return {selectedGameMode() == GameMode::EXTREME ? 1.5f : 0.8f, "walk_crouch"};
+        return {VuzBehaviour::selectedGameMode() == GameMode::EXTREME ? 1.5f : 0.8f, "walk_crouch"};
     case VuzAnimation::WALK:
     case VuzAnimation::WALK_FAST:
         return {0.8f, "walk_crouch"};
@@ -113,10 +109,9 @@ void VuzBehaviour::SetAnimation(VuzAnimation newAnimation, bool forceAnimation)
     animState = newAnimation;
     const bool standing = standupState == StandUpState::STANDUP;
     const Capsule capsule = standing ? kStanding : kCrouched;
-    if (const engine::Ref<engine::CharacterController> capsuleMover =
-            getComponent<engine::CharacterController>()) {
-        capsuleMover->setHeight(capsule.height);
-        capsuleMover->setCenter(engine::Vector3{0.0f, capsule.centre, 0.0f});
+    if (mover_) {
+        mover_->setHeight(capsule.height);
+        mover_->setCenter(engine::Vector3{0.0f, capsule.centre, 0.0f});
     }
     Pose pose = standing ? standingPose(newAnimation) : crouchedPose(newAnimation);
     if (standing && newAnimation == VuzAnimation::OPENING && lastDoor.as<DoubleDoor>()) {
@@ -125,8 +120,8 @@ void VuzBehaviour::SetAnimation(VuzAnimation newAnimation, bool forceAnimation)
     if (pose.speed) {
         setMaxSpeed(*pose.speed);
     }
-    if (!pose.animatorState.empty() && anim) {
-        anim->crossFade(pose.animatorState, 0.2);
+    if (!pose.animatorState.empty()) {
+        crossFadeTo(pose.animatorState);
     }
     if (newAnimation == VuzAnimation::LOOKING && chance(0.25f)) {
         say("vuz_look");
@@ -174,16 +169,8 @@ void VuzBehaviour::onCapsuleHit(const engine::ControllerHit& hit)
 
 void VuzBehaviour::PlayStepSound()
 {
-    std::string sound;
-    if (lastSurface == "HardSurface") {
-        sound = "hardSurface_step";
-    } else if (lastSurface == "StonesFloor") {
-        sound = "stones_step";
-    } else if (lastSurface == "Grass") {
-        sound = "grass_step";
-    } else if (lastSurface == "Water") {
-        sound = "water_step";
-    } else {
+    const std::string sound = stepSoundFor(lastSurface);
+    if (sound.empty()) {
         return;
     }
     engine::Runtime::current()->service<engine::AudioManager>().play3D(sound, feetPosition(), 1.0f);
@@ -312,9 +299,7 @@ engine::Routine VuzBehaviour::OpeningDoor()
     const bool following = state == VuzState::FOLLOWING_PLAYER ||
                            state == VuzState::FOLLOWING_LAST_SEEN_POSITION ||
                            state == VuzState::FOLLOWING_LAST_HEARD_POSITION;
-    const GameMode mode = selectedGameMode();
-    const bool fast = mode == GameMode::GHOST || mode == GameMode::NORMAL;
-    SetAnimation(following ? (fast ? VuzAnimation::WALK_FAST : VuzAnimation::RUN) : VuzAnimation::WALK);
+    SetAnimation(following ? chaseAnimation() : VuzAnimation::WALK);
     if (state != VuzState::RANDOM_WAY) {
         letDoorThrough(false);
         co_return;

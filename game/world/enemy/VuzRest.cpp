@@ -40,9 +40,8 @@ void showMessage(const std::string& key)
 
 void VuzBehaviour::setCapsuleEnabled(bool enabled)
 {
-    if (const engine::Ref<engine::CharacterController> capsule =
-            getComponent<engine::CharacterController>()) {
-        capsule->setEnabled(enabled);
+    if (mover_) {
+        mover_->setEnabled(enabled);
     }
 }
 

@@ -33,6 +33,7 @@
 #include "game/world/player/PuzleItemBehaviour.h"
 #include "game/world/player/ReachFloorTrigger.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
+#include "game/world/player/StepSounds.h"
 
 engine::StaticInstance<PlayerController> PlayerController::instance{engine::InstancePolicy::NewcomerReplaces};
 
@@ -608,16 +609,8 @@ bool PlayerController::EnemieInFOV() const
 
 void PlayerController::PlayStepSoundBySurface(float speed)
 {
-    std::string sound;
-    if (lastSurfaceTag == "HardSurface") {
-        sound = "hardSurface_step";
-    } else if (lastSurfaceTag == "StonesFloor") {
-        sound = "stones_step";
-    } else if (lastSurfaceTag == "Grass") {
-        sound = "grass_step";
-    } else if (lastSurfaceTag == "Water") {
-        sound = "water_step";
-    } else {
+    const std::string sound = stepSoundFor(lastSurfaceTag);
+    if (sound.empty()) {
         return;
     }
     if (!standup) {

@@ -22,8 +22,8 @@ protected:
         placePlayer({0.0f, 0.62f, 14.0f});
         startVuz();
     }
-    engine::CharacterController& capsule() { return *vuz().getComponent<engine::CharacterController>(); }
-    ContainerBehaviour& door() { return *object("TestDoor").getComponent<ContainerBehaviour>(); }
+    engine::CharacterController& capsule() { return component<engine::CharacterController>("Vuz"); }
+    ContainerBehaviour& door() { return component<ContainerBehaviour>("TestDoor"); }
 };
 
 TEST_F(BodyTest, AnAnimationSetsTheSpeedAndTheCapsuleOfHisPosture)

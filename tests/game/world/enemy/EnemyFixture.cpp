@@ -17,32 +17,32 @@ void EnemyTest::SetUp()
 
 void EnemyTest::seconds(double duration)
 {
-    frames(static_cast<int>(duration / kFrame + 0.5), kFrame);
+    RuntimeTest::seconds(duration, kFrame);
 }
 
 VuzBehaviour& EnemyTest::vuz()
 {
-    return *object("Vuz").getComponent<VuzBehaviour>();
+    return component<VuzBehaviour>("Vuz");
 }
 
 VuzSceneController& EnemyTest::scene()
 {
-    return *object("VuzScene").getComponent<VuzSceneController>();
+    return component<VuzSceneController>("VuzScene");
 }
 
 PlayerController& EnemyTest::player()
 {
-    return *object("Player").getComponent<PlayerController>();
+    return component<PlayerController>("Player");
 }
 
 WayPointsZoneBehaviour& EnemyTest::zone(const std::string& name)
 {
-    return *object(name).getComponent<WayPointsZoneBehaviour>();
+    return component<WayPointsZoneBehaviour>(name);
 }
 
 WaypointBehaviour& EnemyTest::waypoint(const std::string& name)
 {
-    return *object(name).getComponent<WaypointBehaviour>();
+    return component<WaypointBehaviour>(name);
 }
 
 void EnemyTest::startVuz()

@@ -16,7 +16,7 @@ protected:
         placePlayer({0.0f, 0.62f, 14.0f});
         startVuz();
     }
-    bool capsuleOn() { return vuz().getComponent<engine::CharacterController>()->enabled(); }
+    bool capsuleOn() { return component<engine::CharacterController>("Vuz").enabled(); }
     // He walks to waypoint A2, which is made a sleeping place, and lies down.
     void sleepAtA2()
     {

@@ -21,7 +21,7 @@ using State = ContainerBehaviour::ContainerState;
 
 class ZonesTest : public EnemyTest {
 protected:
-    ContainerBehaviour& lockedDoor() { return *object("LockedDoor").getComponent<ContainerBehaviour>(); }
+    ContainerBehaviour& lockedDoor() { return component<ContainerBehaviour>("LockedDoor"); }
 
     // The names of the zones a patrol may pick in many draws.
     template <class Pick>
