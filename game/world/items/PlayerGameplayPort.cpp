@@ -118,10 +118,7 @@ void PlayerGameplayPort::OnUseCurrentItem()
 PuzleItemName PlayerGameplayPort::carriedItemName() const
 {
     const PlayerController* controller = player();
-    if (!controller || !controller->carryingItem || !controller->currentItem) {
-        return PuzleItemName::NONE;
-    }
-    return controller->currentItem->itemName;
+    return controller ? controller->carriedItemName() : PuzleItemName::NONE;
 }
 
 bool PlayerGameplayPort::knowFollowedByEnemie() const

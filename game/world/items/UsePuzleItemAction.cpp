@@ -128,8 +128,7 @@ void UsePuzleItemAction::CompleteInteract()
 bool UsePuzleItemAction::holdsNeededItem() const
 {
     const PlayerController* player = PlayerController::instance.get();
-    return player && player->carryingItem && player->currentItem &&
-           player->currentItem->itemName == useItemName;
+    return player && player->holds(useItemName);
 }
 
 void UsePuzleItemAction::disableCollider()

@@ -55,21 +55,6 @@ void InteractableItemsManager::onDestroy()
 
 namespace {
 
-void setLayerRecursively(engine::Object& root, int layer)
-{
-    root.setLayer(layer);
-    for (std::size_t i = 0; i < root.childCount(); ++i) {
-        setLayerRecursively(root.child(i), layer);
-    }
-}
-
-void makeKinematic(const PuzleItemBehaviour& item)
-{
-    if (engine::Ref<engine::Rigidbody> body = item.getComponent<engine::Rigidbody>()) {
-        body->setKinematic(true);
-    }
-}
-
 // The instance's name: "PuzleItem_" and the template's name (its first
 // object's name when the template has none).
 std::string instanceName(const engine::Template& source)
@@ -189,8 +174,7 @@ bool InteractableItemsManager::readyForTheCemetery(PuzleItemName name) const
         return false;
     }
     const PlayerController* player = PlayerController::instance.get();
-    const bool inHand =
-        player && player->carryingItem && player->currentItem && player->currentItem->itemName == name;
+    const bool inHand = player && player->holds(name);
     const bool carried = record->travellingWithPlayer || inHand;
     return record->isUsed ||
            (record->isDirty &&
@@ -277,7 +261,7 @@ void InteractableItemsManager::KeepWhereLeft(PuzleItemBehaviour& item, PuzleItem
     }
     item.object().setActive(true);
     UpdateItemPosition(item, data, nullptr, nullptr);
-    makeKinematic(item);
+    item.setKinematic(true);
 }
 
 void InteractableItemsManager::PlaceAtStartLocation(
@@ -302,7 +286,7 @@ void InteractableItemsManager::PlaceAtStartLocation(
     }
     item.object().setActive(true);
     UpdateItemPosition(item, data, &location, holder);
-    makeKinematic(item);
+    item.setKinematic(true);
     engine::Log::info(puzleItemNameText(data.name) + " placed at its start " +
                           positionText(item.transform().position()),
                       object().name());
@@ -344,7 +328,7 @@ void InteractableItemsManager::FinishGameplayScene()
             continue;
         }
         if (data->isDirty && !data->insideVan) {
-            makeKinematic(*item);
+            item->setKinematic(true);
             data->tempLocation.scene = level;
             data->tempLocation.position = item->transform().position();
             data->tempLocation.rotation = item->transform().eulerAngles();
@@ -384,7 +368,6 @@ void InteractableItemsManager::ResetData()
         data.tempLocation.scene = GameScene::MENU;
         data.sceneLocation.reset();
     }
-    const int interactable = engine::LayerMask::nameToLayer("Interactable");
     for (const engine::Ref<PuzleItemBehaviour>& item : puzleItemInstances) {
         if (!item) {
             continue;
@@ -394,9 +377,9 @@ void InteractableItemsManager::ResetData()
         if (engine::Ref<engine::Collider> collider = item->getComponent<engine::Collider>()) {
             collider->setEnabled(true);
         }
-        makeKinematic(*item);
+        item->setKinematic(true);
         item->Initialize();
-        setLayerRecursively(item->object(), interactable);
+        item->moveToLayer("Interactable");
         item->object().setActive(false);
     }
 }

@@ -82,14 +82,6 @@ void PlayerController::describe(engine::TypeBuilder<PlayerController>& type)
 
 namespace {
 
-void setLayerRecursively(engine::Object& root, int layer)
-{
-    root.setLayer(layer);
-    for (std::size_t i = 0; i < root.childCount(); ++i) {
-        setLayerRecursively(root.child(i), layer);
-    }
-}
-
 engine::Physics& physics()
 {
     return engine::Runtime::current()->service<engine::Physics>();
@@ -305,7 +297,7 @@ void PlayerController::DropItem()
         return;
     }
     PuzleItemBehaviour& item = *currentItem;
-    setLayerRecursively(item.object(), engine::LayerMask::nameToLayer("PuzleItem"));
+    item.moveToLayer("PuzleItem");
     item.object().setParent(nullptr);
     if (engine::Ref<engine::Rigidbody> body = item.getComponent<engine::Rigidbody>()) {
         body->setKinematic(false);
@@ -346,11 +338,9 @@ void PlayerController::OnUseCurrentItem()
     if (!record || !record->disableOnUse) {
         return;
     }
-    setLayerRecursively(item.object(), engine::LayerMask::nameToLayer("Interactable"));
+    item.moveToLayer("Interactable");
     item.object().setParent(nullptr);
-    if (engine::Ref<engine::Rigidbody> body = item.getComponent<engine::Rigidbody>()) {
-        body->setKinematic(false);
-    }
+    item.setKinematic(false);
     carryingItem = false;
     currentItem = {};
     stopRoutine("ItemToHandRoutine");
@@ -390,10 +380,8 @@ void PlayerController::SetPuzleItemNameInHand(PuzleItemName itemName, bool dropI
 
 void PlayerController::HoldInHand(PuzleItemBehaviour& item)
 {
-    if (engine::Ref<engine::Rigidbody> body = item.getComponent<engine::Rigidbody>()) {
-        body->setKinematic(true);
-    }
-    setLayerRecursively(item.object(), engine::LayerMask::nameToLayer("CarryingItem"));
+    item.setKinematic(true);
+    item.moveToLayer("CarryingItem");
     engine::Ref<engine::Collider> collider = item.getComponent<engine::Collider>();
     if (collider && controller) {
         physics().ignoreCollision(*collider, *controller);
@@ -402,19 +390,20 @@ void PlayerController::HoldInHand(PuzleItemBehaviour& item)
 
 void PlayerController::Shoot()
 {
-    GameplayWeaponsPort* weapons = GameplayPorts::current().weapons.get();
-    const auto shootWith = [&](PuzleItemName weapon) {
-        if (!carryingItem || !currentItem || currentItem->itemName != weapon) {
-            return;
-        }
-        if (weapons) {
-            weapons->Shoot(weapon);
-        } else {
-            engine::Log::warning("no weapons to shoot " + puzleItemNameText(weapon), object().name());
-        }
-    };
-    shootWith(PuzleItemName::TIRACHINAS);
-    shootWith(PuzleItemName::PISTOLA_BOLAS);
+    const PuzleItemName weapon = carriedItemName();
+    if (weapon != PuzleItemName::TIRACHINAS && weapon != PuzleItemName::PISTOLA_BOLAS) {
+        return;
+    }
+    if (GameplayWeaponsPort* weapons = GameplayPorts::current().weapons.get()) {
+        weapons->Shoot(weapon);
+    } else {
+        engine::Log::warning("no weapons to shoot " + puzleItemNameText(weapon), object().name());
+    }
+}
+
+PuzleItemName PlayerController::carriedItemName() const
+{
+    return carryingItem && currentItem ? currentItem->itemName : PuzleItemName::NONE;
 }
 
 // ----------------------------------------------------------- hiding places
@@ -574,17 +563,20 @@ void PlayerController::OnStartChasing()
 void PlayerController::OnFinishChasing()
 {
     chaseMusic(&MusicManager::OnFinishChaseMusic, "OnFinishChaseMusic", object());
-    secondsWithoutKnowingEnemieChasing = 0.0f;
-    stopRoutine("UpdateEnemieChasingState");
-    knowFollowedByEnemie = false;
+    endChaseWatch();
     engine::Log::info("the chase is over", object().name());
 }
 
 void PlayerController::OnStopChasingMusic()
 {
+    endChaseWatch();
+    chaseMusic(&MusicManager::OnStopChaseMusic, "OnStopChaseMusic", object());
+}
+
+void PlayerController::endChaseWatch()
+{
     secondsWithoutKnowingEnemieChasing = 0.0f;
     stopRoutine("UpdateEnemieChasingState");
-    chaseMusic(&MusicManager::OnStopChaseMusic, "OnStopChaseMusic", object());
     knowFollowedByEnemie = false;
 }
 

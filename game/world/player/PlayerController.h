@@ -54,6 +54,9 @@ public:
     void OnItemArriveToHand();
 
     void Shoot();
+    // The item in the hand; NONE when the hand is empty.
+    PuzleItemName carriedItemName() const;
+    bool holds(PuzleItemName name) const { return name != PuzleItemName::NONE && carriedItemName() == name; }
 
     // Hiding places
     void OnEnterHiddingPlace(HidingSpot& place);
@@ -117,6 +120,8 @@ public:
     float pushVuzFactor = 3.0f;
 
 private:
+    // The chase is no longer watched: its counter, its routine and the knowing go.
+    void endChaseWatch();
     void OnControllerHit(const engine::ControllerHit& hit);
     void reachFloor(engine::Object& touched);
     void HoldInHand(PuzleItemBehaviour& item);

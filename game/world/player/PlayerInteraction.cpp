@@ -228,16 +228,8 @@ std::string captureStamp()
     std::tm local{};
     localtime_r(&now, &local);
     char text[32];
-    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
-    std::string stamp = text;
-    for (char& c : stamp) {
-        if (c == '/' || c == ':') {
-            c = '-';
-        } else if (c == ' ') {
-            c = '_';
-        }
-    }
-    return stamp;
+    std::strftime(text, sizeof text, "%m-%d-%Y_%H-%M-%S", &local);
+    return text;
 }
 
 } // namespace

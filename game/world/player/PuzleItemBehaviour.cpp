@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/localization/Localization.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/GameManager.h"
 #include "game/interface/HintsWindowController.h"
@@ -216,6 +217,19 @@ PuzleItemData* PuzleItemBehaviour::data() const
 {
     return InteractableItemsManager::instance ? InteractableItemsManager::instance->GetPuzleItemData(itemName)
                                               : nullptr;
+}
+
+void PuzleItemBehaviour::moveToLayer(const char* layerName)
+{
+    const int layer = engine::LayerMask::nameToLayer(layerName);
+    object().visit([layer](engine::Object& part) { part.setLayer(layer); });
+}
+
+void PuzleItemBehaviour::setKinematic(bool kinematic)
+{
+    if (engine::Ref<engine::Rigidbody> body = getComponent<engine::Rigidbody>()) {
+        body->setKinematic(kinematic);
+    }
 }
 
 ENGINE_COMPONENT(PuzleItemBehaviour)

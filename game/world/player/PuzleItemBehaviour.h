@@ -48,6 +48,10 @@ public:
 
     // The item's record in the registry; none without a registry or record.
     PuzleItemData* data() const;
+    // The item and all its descendants onto the layer of that name.
+    void moveToLayer(const char* layerName);
+    // Its body, when it has one, kinematic or moved by physics.
+    void setKinematic(bool kinematic);
 
     PuzleItemName itemName = PuzleItemName::NONE;
     std::string nameKey;
