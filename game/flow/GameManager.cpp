@@ -419,7 +419,7 @@ void GameManager::OnClickChapterOne()
 
 GameScene GameManager::CurrentScene() const
 {
-    return LevelScenes::current().sceneAt(world().activeScene().index);
+    return currentGameScene(world());
 }
 
 int GameManager::GetSceneID(GameScene scene) const

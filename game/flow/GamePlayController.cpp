@@ -95,37 +95,24 @@ void GamePlayController::onApplicationPause(bool paused)
 
 // ------------------------------------------------------------------ hooks
 
-namespace {
-
-GameplayPorts& ports()
-{
-    return GameplayPorts::current();
-}
-
-} // namespace
-
 void GamePlayController::OnInitializeGameplay()
 {
     UpdateFog(false, 13.0f, 18.0f);
     // A level started directly, with no transition manager behind it, counts
     // as entered from the start-up scenes: a run starts.
     const bool runStarts = !TransitionManager::instance || TransitionManager::instance->previousScene < 3;
-    GameplayItemsPort* items = ports().items.get();
-    if (!items) {
+    GameplayItemsPort* items = GameplayPorts::current().items.get();
+    if (items) {
+        items->InitializeLevel(runStarts);
+    } else {
         engine::Log::warning("no items registry to place the level's items", object().name());
     }
     if (runStarts) {
-        if (items) {
-            items->InitializeLevel(true);
-        }
         if (GameUIManager::instance) {
             GameUIManager::instance->Initialize();
         }
         OnStartGame();
     } else {
-        if (items) {
-            items->InitializeLevel(false);
-        }
         // The game-over scene's own controller starts its cutscene; every
         // other arrival enters the level.
         if (!(GameManager::instance && GameManager::instance->gameover)) {
@@ -174,15 +161,15 @@ void GamePlayController::OnFinalizeGameplay()
     if (logEnabled) {
         engine::Log::info("OnFinalizeGameplay", object().name());
     }
-    if (GameplayEnemyPort* enemy = ports().enemy.get()) {
+    if (GameplayEnemyPort* enemy = GameplayPorts::current().enemy.get()) {
         enemy->PrepareVuzForChangeScene();
     }
-    if (GameplayPlacementPort* placement = ports().placement.get()) {
+    if (GameplayPlacementPort* placement = GameplayPorts::current().placement.get()) {
         placement->PreparePlayerForChangeScene();
     } else {
         engine::Log::warning("no player placement to finish the level", object().name());
     }
-    if (GameplayItemsPort* items = ports().items.get()) {
+    if (GameplayItemsPort* items = GameplayPorts::current().items.get()) {
         items->FinishGameplayScene();
     }
 }
@@ -196,14 +183,14 @@ void GamePlayController::OnCloseGameplayScene()
     if (GameUIManager::instance) {
         GameUIManager::instance->OnGameplaySceneClosed();
     }
-    if (GameplayItemsPort* items = ports().items.get()) {
+    if (GameplayItemsPort* items = GameplayPorts::current().items.get()) {
         items->OnGameplaySceneClosed();
     }
 }
 
 void GamePlayController::OnStartGetAttacked()
 {
-    if (GameplayPlayerPort* player = ports().player.get()) {
+    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
         player->setCanMove(false);
         player->DropItem();
     }
@@ -292,12 +279,12 @@ void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
 
 void GamePlayController::OnStartGame()
 {
-    if (GameplayPlacementPort* placement = ports().placement.get()) {
+    if (GameplayPlacementPort* placement = GameplayPorts::current().placement.get()) {
         placement->StartPlayerInNewScene();
     } else {
         engine::Log::warning("no player placement to start the run", object().name());
     }
-    if (GameplayWeaponsPort* weapons = ports().weapons.get()) {
+    if (GameplayWeaponsPort* weapons = GameplayPorts::current().weapons.get()) {
         weapons->ResetWeapons();
     }
     if (PuzlesManager::instance) {
@@ -409,9 +396,7 @@ int GamePlayController::MapSelectionSide::currentLifes() const
 
 int GamePlayController::MapSelectionSide::currentScene() const
 {
-    const GameScene played =
-        GameManager::instance ? GameManager::instance->CurrentScene() : currentGameScene(controller_.world());
-    return static_cast<int>(played);
+    return static_cast<int>(currentGameScene(controller_.world()));
 }
 
 bool GamePlayController::MapSelectionSide::carriesSpareKeys() const

@@ -139,6 +139,8 @@ public:
     const FogSettings& fog() const { return fog_; }
 
 private:
+    // The tutorial is on and at that step.
+    static bool tutorialAt(TutorialStepName step);
     // What the map window asks of this level: the run's lives and level,
     // the spare keys, the game's completion and the journey.
     class MapSelectionSide : public MapSelectionGameplay {

@@ -24,26 +24,11 @@
 
 namespace {
 
-GameplayPorts& ports()
-{
-    return GameplayPorts::current();
-}
-
 std::string upperCase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
-}
-
-// The tutorial is on and at that step.
-bool tutorialAt(TutorialStepName step)
-{
-    if (!GameManager::instance || !GameManager::instance->tutorialEnabled) {
-        return false;
-    }
-    const GameplayTutorialPort* tutorial = ports().tutorial.get();
-    return tutorial && tutorial->currentStep() == step;
 }
 
 // The advert label of a carried weapon: the upper-case forms of
@@ -67,11 +52,20 @@ bool isWeapon(PuzleItemName item)
 
 } // namespace
 
+bool GamePlayController::tutorialAt(TutorialStepName step)
+{
+    if (!GameManager::instance || !GameManager::instance->tutorialEnabled) {
+        return false;
+    }
+    const GameplayTutorialPort* tutorial = GameplayPorts::current().tutorial.get();
+    return tutorial && tutorial->currentStep() == step;
+}
+
 // ------------------------------------------------------------------ buttons
 
 GameplayPlayerPort* GamePlayController::playerPort(const char* forWhat) const
 {
-    GameplayPlayerPort* player = ports().player.get();
+    GameplayPlayerPort* player = GameplayPorts::current().player.get();
     if (!player) {
         engine::Log::warning(std::string("no player to ") + forWhat, object().name());
     }
@@ -120,7 +114,7 @@ void GamePlayController::ShootTirachinas()
 
 void GamePlayController::OnClickLeaveTirolina()
 {
-    if (GameplayZipLinePort* zipLine = ports().zipLine.get()) {
+    if (GameplayZipLinePort* zipLine = GameplayPorts::current().zipLine.get()) {
         zipLine->LeaveTirolina();
     } else {
         engine::Log::warning("no zip line to leave", object().name());
@@ -129,18 +123,18 @@ void GamePlayController::OnClickLeaveTirolina()
 
 void GamePlayController::OnClickHide()
 {
-    GameplayHidingPort* hiding = ports().hiding.get();
+    GameplayHidingPort* hiding = GameplayPorts::current().hiding.get();
     if (!hiding) {
         engine::Log::warning("no hiding place to hide in", object().name());
         return;
     }
-    const GameplayEnemyPort* enemy = ports().enemy.get();
+    const GameplayEnemyPort* enemy = GameplayPorts::current().enemy.get();
     const bool enemyAttacking = enemy && enemy->isAttacking();
     if (hiding->isHidden() || enemyAttacking) {
         // While the enemy attacks the button only ever brings the player out.
         if (hiding->hasHidingPlace() && hiding->hiddenInPlace()) {
             if (tutorialAt(TutorialStepName::UNHIDE)) {
-                ports().tutorial.get()->OnEndStep(TutorialStepName::UNHIDE);
+                GameplayPorts::current().tutorial.get()->OnEndStep(TutorialStepName::UNHIDE);
             }
             hiding->LeavePlace();
         }
@@ -182,7 +176,7 @@ void GamePlayController::OnClickCompleteInteract()
     if (!adsRVDisplayer->CanDisplayAd("COMPLETE_INTERACTION", false)) {
         return;
     }
-    const GameplayPlayerPort* player = ports().player.get();
+    const GameplayPlayerPort* player = GameplayPorts::current().player.get();
     engine::Ref<engine::Component> item;
     std::string label;
     if (player && player->hasInteraction()) {
@@ -202,7 +196,7 @@ engine::Routine GamePlayController::CompleteInteractWithVideo(engine::Ref<engine
     }
     // Only the item the advert was asked for, while the player still has
     // it in front of him.
-    GameplayPlayerPort* player = ports().player.get();
+    GameplayPlayerPort* player = GameplayPorts::current().player.get();
     if (!item || !player || !player->hasInteraction() || player->currentInteractionItem() != item) {
         engine::Log::info("the item to complete is no longer at hand; nothing completed", object().name());
         co_return;
@@ -215,7 +209,7 @@ void GamePlayController::OnClickRechargeWeapon()
     if (!adsRVDisplayer->CanDisplayAd("RECHARGE_WEAPON", false)) {
         return;
     }
-    const GameplayPlayerPort* player = ports().player.get();
+    const GameplayPlayerPort* player = GameplayPorts::current().player.get();
     const PuzleItemName carried = player ? player->carriedItemName() : PuzleItemName::NONE;
     startRoutine(RechargeWeaponWithVideo(weaponLabel(carried)));
 }
@@ -227,13 +221,13 @@ engine::Routine GamePlayController::RechargeWeaponWithVideo(std::string info)
     if (!watched.succeeded() || !watched.result()) {
         co_return;
     }
-    const GameplayPlayerPort* player = ports().player.get();
+    const GameplayPlayerPort* player = GameplayPorts::current().player.get();
     const PuzleItemName carried = player ? player->carriedItemName() : PuzleItemName::NONE;
     if (!isWeapon(carried)) {
         engine::Log::info("no weapon in the hand to recharge", object().name());
         co_return;
     }
-    if (GameplayWeaponsPort* weapons = ports().weapons.get()) {
+    if (GameplayWeaponsPort* weapons = GameplayPorts::current().weapons.get()) {
         weapons->OnRechargeWithVideo(carried);
     } else {
         engine::Log::warning("no weapons to recharge", object().name());
@@ -255,7 +249,7 @@ engine::Routine GamePlayController::RechargeArcadeWithVideo()
     if (!watched.succeeded() || !watched.result()) {
         co_return;
     }
-    if (GameplayArcadePort* arcade = ports().arcade.get()) {
+    if (GameplayArcadePort* arcade = GameplayPorts::current().arcade.get()) {
         arcade->OnWatchVideoForLifes();
     } else {
         engine::Log::warning("no arcade game to give lives to", object().name());
@@ -303,7 +297,7 @@ void GamePlayController::OnMakePuzleAction(PuzleName puzleName, bool completedNo
         engine::Log::info("On make puzle action " + puzleNameText(puzleName), object().name());
     }
     if (puzleName == PuzleName::READ_MAP && completedNow) {
-        const GameplayPlayerPort* player = ports().player.get();
+        const GameplayPlayerPort* player = GameplayPorts::current().player.get();
         if (player && player->knowFollowedByEnemie()) {
             // Not while the enemy follows: the map stays unread.
             if (MessagesManager::instance) {
@@ -340,7 +334,7 @@ void GamePlayController::OnCompletePuzlesOnStart()
 
 void GamePlayController::OnTakePuzleItem(PuzleItemBehaviour& item)
 {
-    const GameplayItemsPort* registry = ports().items.get();
+    const GameplayItemsPort* registry = GameplayPorts::current().items.get();
     if (!registry) {
         engine::Log::warning("no items registry to name the item taken", object().name());
         return;
@@ -355,7 +349,7 @@ void GamePlayController::OnDropPuzleItem(PuzleItemBehaviour& item)
     if (GameUIManager::instance) {
         GameUIManager::instance->OnDropItem();
     }
-    const GameplayItemsPort* registry = ports().items.get();
+    const GameplayItemsPort* registry = GameplayPorts::current().items.get();
     if (HintsWindowController::instance && registry) {
         HintsWindowController::instance->OnDropItem(registry->itemNameOf(item));
     }
@@ -400,7 +394,7 @@ namespace {
 
 void holdPlayerStill(bool still)
 {
-    if (GameplayPlayerPort* player = ports().player.get()) {
+    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
         player->setCanMove(!still);
         player->setMoverEnabled(!still);
         player->setCanLook(!still);
@@ -424,7 +418,7 @@ engine::Routine GamePlayController::DoAnimationAction(engine::Ref<engine::Compon
         action->OnStartAnimation();
     }
     holdPlayerStill(true);
-    const GameplayPlayerPort* player = ports().player.get();
+    const GameplayPlayerPort* player = GameplayPorts::current().player.get();
     engine::Ref<engine::Object> camera = player ? player->mainCamera() : engine::Ref<engine::Object>{};
     if (camera && data.startPoint) {
         engine::TweenManager& tweens = engine::Runtime::current()->service<engine::TweenManager>();
@@ -436,7 +430,7 @@ engine::Routine GamePlayController::DoAnimationAction(engine::Ref<engine::Compon
     // The authored clip between the two points plays here once animations
     // carry transform curves; the move goes straight to its end.
     if (data.endPoint) {
-        if (GameplayPlayerPort* placed = ports().player.get()) {
+        if (GameplayPlayerPort* placed = GameplayPorts::current().player.get()) {
             placed->PlaceEyesAt(data.endPoint->transform().position());
         }
     }

@@ -11,11 +11,6 @@
 
 namespace {
 
-GameplayPorts& ports()
-{
-    return GameplayPorts::current();
-}
-
 bool playerCatched()
 {
     return GameManager::instance && GameManager::instance->playerCatched;
@@ -35,7 +30,7 @@ void GamePlayController::OnArrivingToNewLocation()
 
 void GamePlayController::BeforeEnterCutScene()
 {
-    if (GameplayPlayerPort* player = ports().player.get()) {
+    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
         player->setCanLook(false);
     }
     _gameplayState = GameplayState::Starting;
@@ -43,12 +38,12 @@ void GamePlayController::BeforeEnterCutScene()
 
 void GamePlayController::AfterEnterCutScene()
 {
-    if (GameplayEnemyPort* enemy = ports().enemy.get()) {
+    if (GameplayEnemyPort* enemy = GameplayPorts::current().enemy.get()) {
         enemy->StartVuzInNewScene();
     } else {
         engine::Log::warning("no enemy to start in the level", object().name());
     }
-    if (GameplayPlacementPort* placement = ports().placement.get()) {
+    if (GameplayPlacementPort* placement = GameplayPorts::current().placement.get()) {
         placement->StartPlayerInNewScene();
     } else {
         engine::Log::warning("no player placement to start the level", object().name());
@@ -58,14 +53,12 @@ void GamePlayController::AfterEnterCutScene()
         GameUIManager::instance->HideSkipButton();
     }
     skipIntro = false;
-    if (GameplayPlayerPort* player = ports().player.get()) {
+    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
         player->setCanLook(true);
     }
     _gameplayState = GameplayState::Playing;
-    if (GameplayTutorialPort* tutorial = ports().tutorial.get();
-        tutorial && GameManager::instance && GameManager::instance->tutorialEnabled &&
-        tutorial->currentStep() == TutorialStepName::FIRST_TRAVEL) {
-        tutorial->OnEndStep(TutorialStepName::FIRST_TRAVEL);
+    if (tutorialAt(TutorialStepName::FIRST_TRAVEL)) {
+        GameplayPorts::current().tutorial.get()->OnEndStep(TutorialStepName::FIRST_TRAVEL);
     }
 }
 

@@ -11,15 +11,6 @@
 #include "game/flow/GamePlayController.h"
 #include "game/interface/GameUIManager.h"
 
-namespace {
-
-GameplayPorts& ports()
-{
-    return GameplayPorts::current();
-}
-
-} // namespace
-
 void GamePlayController::OnNewLocationSelected(GameScene selected)
 {
     GameManager* manager = GameManager::instance.get();
@@ -44,7 +35,7 @@ void GamePlayController::BeforeLeaveCutScene()
     if (GameUIManager::instance) {
         GameUIManager::instance->HideGameUI();
     }
-    if (GameplayPlayerPort* player = ports().player.get()) {
+    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
         player->setCanMove(false);
         player->setCanLook(false);
     }

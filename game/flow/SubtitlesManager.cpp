@@ -18,7 +18,6 @@ constexpr double kLineFadeOut = 0.25;
 constexpr double kTitleFade = 1.0;
 constexpr double kTitleStay = 5.0;
 constexpr int kChineseLanguage = 6;
-constexpr const char* kPlaceholder = "{0}";
 
 engine::TweenManager& tweens()
 {
@@ -28,22 +27,6 @@ engine::TweenManager& tweens()
 engine::Localization& localization()
 {
     return engine::Runtime::current()->service<engine::Localization>();
-}
-
-// Every "{0}" of text becomes replacement, which is not scanned again.
-std::string replacePlaceholder(const std::string& text, const std::string& replacement)
-{
-    const std::string placeholder = kPlaceholder;
-    std::string result;
-    std::size_t at = 0;
-    for (std::size_t found = text.find(placeholder); found != std::string::npos;
-         found = text.find(placeholder, at)) {
-        result.append(text, at, found - at);
-        result += replacement;
-        at = found + placeholder.size();
-    }
-    result.append(text, at, std::string::npos);
-    return result;
 }
 
 engine::Tween fadeGroup(const engine::Ref<engine::CanvasGroup>& group, float to, double duration)
@@ -201,7 +184,7 @@ void SubtitlesManager::ShowSecondaryLocalizedSubtitle(const std::string& txt, bo
 void SubtitlesManager::ShowLocalizedMessageWithReplace(const std::string& txt, const std::string& replace)
 {
     if (subtitlesEnabled()) {
-        ShowLocalizedSubtitle(replacePlaceholder(localization().translate(txt), replace), true);
+        ShowLocalizedSubtitle(engine::Localization::fill(localization().translate(txt), replace), true);
     }
 }
 
