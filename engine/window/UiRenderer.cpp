@@ -221,8 +221,8 @@ void UiRenderer::drawText(const Text& text, const UiElement& element)
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
     const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * scale));
     const int wrap = std::max(static_cast<int>(rect.width), 0);
-    const int column = static_cast<int>(text.alignment()) % 3; // left, centre, right
-    const int row = static_cast<int>(text.alignment()) / 3;    // upper, middle, lower
+    const int column = anchorColumn(text.alignment());
+    const int row = anchorRow(text.alignment());
 
     const std::string key =
         std::to_string(pixelSize) + "/" + std::to_string(wrap) + "/" + std::to_string(column) + "/" + shown;

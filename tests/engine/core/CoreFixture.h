@@ -60,14 +60,6 @@ public:
 class CoreTest : public RuntimeTest {
 protected:
     CoreTest() : RuntimeTest("core") { Journal::clear(); }
-
-    template <class T>
-    T& component(const std::string& objectName)
-    {
-        engine::Ref<T> found = object(objectName).getComponent<T>();
-        EXPECT_TRUE(found) << objectName << " has no such component";
-        return *found;
-    }
 };
 
 } // namespace enginetest

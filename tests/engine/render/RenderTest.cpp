@@ -33,11 +33,6 @@ protected:
         }
     }
     RenderSystem& render() { return runtime().service<RenderSystem>(); }
-    template <class T>
-    T& component(const std::string& name)
-    {
-        return *object(name).getComponent<T>();
-    }
 };
 
 TEST_F(RenderTest, ComponentsHoldTheAuthoredData)

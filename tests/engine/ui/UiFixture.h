@@ -40,15 +40,6 @@ protected:
     engine::UiSystem& ui() { return runtime().service<engine::UiSystem>(); }
     // Ends the run and makes a fresh runtime with the same screen.
     void restart();
-    template <class T>
-    T& component(const std::string& objectName)
-    {
-        engine::Ref<T> found = object(objectName).getComponent<T>();
-        if (!found) {
-            throw std::runtime_error(objectName + " has no such component");
-        }
-        return *found;
-    }
 
     // Built in code: a root canvas over the whole screen, and elements
     // inside a parent between two anchors (fractions of the parent).

@@ -43,7 +43,7 @@ protected:
     template <class T>
     T& action(const std::string& name)
     {
-        return *object(name).getComponent<T>();
+        return component<T>(name);
     }
     bool completed(PuzleName name) { return PuzlesManager::instance->IsCompleted(name); }
     bool messageShown(const std::string& call)
