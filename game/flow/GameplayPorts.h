@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/PortSlot.h"
 #include "engine/core/Ref.h"
 #include "game/flow/GameFlowTypes.h"
 #include "game/world/puzzles/PuzleTypes.h"
@@ -179,45 +180,21 @@ public:
     virtual void OnWatchVideoForLifes() = 0;
 };
 
-// One slot: the port and the component that provides it. It reads empty
-// once that component is gone, even if it never detached.
-template <class Port>
-class PortSlot {
-public:
-    void attach(Port& port, engine::Component& owner)
-    {
-        port_ = &port;
-        owner_ = engine::Ref<engine::Component>{owner};
-    }
-    void detach(const engine::Component& owner)
-    {
-        if (owner_.get() == &owner) {
-            port_ = nullptr;
-            owner_ = {};
-        }
-    }
-    Port* get() const { return owner_ ? port_ : nullptr; }
-
-private:
-    Port* port_ = nullptr;
-    engine::Ref<engine::Component> owner_;
-};
-
 // The slots of the running game, one set per runtime.
 class GameplayPorts {
 public:
     explicit GameplayPorts(engine::Runtime& /*runtime*/) {}
     static GameplayPorts& current();
 
-    PortSlot<GameplayPlayerPort> player;
-    PortSlot<GameplayHidingPort> hiding;
-    PortSlot<GameplayItemsPort> items;
-    PortSlot<GameplayEnemyPort> enemy;
-    PortSlot<GameplayPlacementPort> placement;
-    PortSlot<GameplayTutorialPort> tutorial;
-    PortSlot<GameplayZipLinePort> zipLine;
-    PortSlot<GameplayWeaponsPort> weapons;
-    PortSlot<GameplayArcadePort> arcade;
+    engine::PortSlot<GameplayPlayerPort> player;
+    engine::PortSlot<GameplayHidingPort> hiding;
+    engine::PortSlot<GameplayItemsPort> items;
+    engine::PortSlot<GameplayEnemyPort> enemy;
+    engine::PortSlot<GameplayPlacementPort> placement;
+    engine::PortSlot<GameplayTutorialPort> tutorial;
+    engine::PortSlot<GameplayZipLinePort> zipLine;
+    engine::PortSlot<GameplayWeaponsPort> weapons;
+    engine::PortSlot<GameplayArcadePort> arcade;
 };
 
 // The level being played, by the game manager's numbering (build indices 3

@@ -40,20 +40,6 @@ MapSelectionLink& MapSelectionLink::current()
     return engine::Runtime::current()->service<MapSelectionLink>();
 }
 
-void MapSelectionLink::attach(MapSelectionGameplay& gameplay, engine::Component& owner)
-{
-    gameplay_ = &gameplay;
-    owner_ = engine::Ref<engine::Component>{owner};
-}
-
-void MapSelectionLink::detach(const engine::Component& owner)
-{
-    if (owner_.get() == &owner) {
-        gameplay_ = nullptr;
-        owner_ = {};
-    }
-}
-
 // ---------------------------------------------------------------- window
 
 namespace {

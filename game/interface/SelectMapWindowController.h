@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/PortSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
@@ -33,18 +34,10 @@ public:
 // The gameplay side the window talks to, one per runtime: the level's
 // gameplay controller attaches it when it wakes and detaches it when it
 // goes; it reads empty once its owner is gone.
-class MapSelectionLink {
+class MapSelectionLink : public engine::PortSlot<MapSelectionGameplay> {
 public:
     explicit MapSelectionLink(engine::Runtime& /*runtime*/) {}
     static MapSelectionLink& current();
-
-    void attach(MapSelectionGameplay& gameplay, engine::Component& owner);
-    void detach(const engine::Component& owner);
-    MapSelectionGameplay* get() const { return owner_ ? gameplay_ : nullptr; }
-
-private:
-    MapSelectionGameplay* gameplay_ = nullptr;
-    engine::Ref<engine::Component> owner_;
 };
 
 // The map selection window: it lists the game's locations, marks the one

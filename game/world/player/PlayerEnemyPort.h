@@ -64,5 +64,5 @@ public:
 private:
     static PlayerEnemySlot& current();
 
-    PortSlot<PlayerEnemyPort> slot_;
+    engine::PortSlot<PlayerEnemyPort> slot_;
 };
