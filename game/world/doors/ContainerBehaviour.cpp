@@ -12,9 +12,9 @@
 #include "engine/tween/TweenManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/interface/MessagesManager.h"
-#include "game/world/doors/ContainerNoise.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/PlayerController.h"
+#include "game/world/player/PlayerEnemyPort.h"
 #include "game/world/player/PuzleItemBehaviour.h"
 
 namespace {
@@ -303,7 +303,9 @@ void ContainerBehaviour::playSound(const std::string& clip) const
 void ContainerBehaviour::reportNoise(bool vuz) const
 {
     if (!vuz) {
-        containerNoises().raise(ContainerNoise{transform().position(), noiseDistance, object().tag()});
+        if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
+            enemy->AddNoise(transform().position(), noiseDistance, object().tag());
+        }
     }
 }
 

@@ -16,7 +16,6 @@
 #include "game/flow/GameManager.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/doors/ContainerBehaviour.h"
-#include "game/world/doors/ContainerNoise.h"
 #include "game/world/enemy/VuzPorts.h"
 #include "game/world/enemy/VuzSceneController.h"
 #include "game/world/enemy/WayPointsZoneBehaviour.h"
@@ -117,18 +116,10 @@ void VuzBehaviour::awake()
         SetPlayerCollisionWithBones(false);
     }
     ghost = selectedGameMode() == GameMode::GHOST;
-    listenToNoises();
     if (!getComponent<VuzPorts>()) {
         object().addComponent<VuzPorts>();
     }
     object().setActive(false);
-}
-
-void VuzBehaviour::listenToNoises()
-{
-    containerNoises().subscribe(
-        [this](const ContainerNoise& noise) { AddNoise(noise.position, noise.distance, noise.tag); },
-        lifetime());
 }
 
 void VuzBehaviour::onDestroy()

@@ -172,9 +172,6 @@ protected:
     void onTargetReached() override;
 
 private:
-    // The noises other components report
-    void listenToNoises();
-
     // Body
     void installMovementHooks();
     void onCapsuleHit(const engine::ControllerHit& hit);

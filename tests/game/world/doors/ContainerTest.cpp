@@ -35,17 +35,17 @@ TEST_F(ContainerTest, ThePlayerOpensAndClosesADoorThroughItsMovingStates)
     EXPECT_EQ(door.state, ContainerState::OPENING);
     EXPECT_TRUE(cutOn("Door"));
     EXPECT_THAT(sounds(), ElementsAre(kOpen));
-    ASSERT_EQ(noises_.size(), 1u);
-    EXPECT_FLOAT_EQ(noises_[0].distance, 2.5f);
-    EXPECT_EQ(noises_[0].tag, "Door");
-    EXPECT_FLOAT_EQ(noises_[0].position.x, 6.0f);
+    ASSERT_EQ(noises().size(), 1u);
+    EXPECT_FLOAT_EQ(noises()[0].distance, 2.5f);
+    EXPECT_EQ(noises()[0].surface, "Door");
+    EXPECT_FLOAT_EQ(noises()[0].position.x, 6.0f);
 
     // Used while it moves: nothing at all, neither sound nor noise.
     seconds(0.25);
     door.Interact();
     EXPECT_EQ(door.state, ContainerState::OPENING);
     EXPECT_EQ(sounds().size(), 1u);
-    EXPECT_EQ(noises_.size(), 1u);
+    EXPECT_EQ(noises().size(), 1u);
 
     // The half-second movement ends opened.
     const int moving = framesUntilState(door, ContainerState::OPENED);
@@ -57,7 +57,7 @@ TEST_F(ContainerTest, ThePlayerOpensAndClosesADoorThroughItsMovingStates)
     EXPECT_EQ(door.state, ContainerState::CLOSING);
     EXPECT_FALSE(cutOn("Door"));
     EXPECT_THAT(sounds(), ElementsAre(kOpen, kClose));
-    EXPECT_EQ(noises_.size(), 2u);
+    EXPECT_EQ(noises().size(), 2u);
     const int closing = framesUntilState(door, ContainerState::CLOSED);
     EXPECT_GE(closing, 31);
     EXPECT_LE(closing, 34);
@@ -78,7 +78,7 @@ TEST_F(ContainerTest, TheEnemyMovesAPlainDoorWithoutNoiseForHimself)
     EXPECT_EQ(door.state, ContainerState::CLOSING);
     EXPECT_FALSE(cutOn("Door"));
     ASSERT_GE(framesUntilState(door, ContainerState::CLOSED), 0);
-    EXPECT_THAT(noises_, IsEmpty());
+    EXPECT_THAT(noises(), IsEmpty());
 }
 
 TEST_F(ContainerTest, TheKeyUnlocksWithoutOpeningAndTheNextUseOpens)

@@ -8,6 +8,7 @@
 #include "game/world/player/PlayerInteraction.h"
 #include "game/world/player/PuzleItemBehaviour.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
+#include "game/world/player/StepSounds.h"
 
 namespace doorstest {
 
@@ -15,23 +16,32 @@ void DoorsTest::SetUp()
 {
     audio_ = std::make_shared<engine::RecordingAudioOutput>();
     runtime().service<engine::AudioManager>().setOutput(audio_);
-    noiseSubscription_ =
-        containerNoises().subscribe([this](const ContainerNoise& noise) { noises_.push_back(noise); });
     start(3);
     if (HasFatalFailure()) {
         return;
     }
+    enemy_ = world().createObject("Enemy")->addComponent<worldtest::FakeEnemy>();
     frames(2);
     player().InitializeOnStartScene();
     frames(32);
     audio_->clear();
-    noises_.clear();
+    enemy_->noises.clear();
 }
 
 void DoorsTest::TearDown()
 {
-    containerNoises().unsubscribe(noiseSubscription_);
     endRun();
+}
+
+std::vector<worldtest::FakeEnemy::Noise> DoorsTest::noises() const
+{
+    std::vector<worldtest::FakeEnemy::Noise> made;
+    for (const worldtest::FakeEnemy::Noise& noise : enemy_->noises) {
+        if (stepSoundFor(noise.surface).empty()) {
+            made.push_back(noise);
+        }
+    }
+    return made;
 }
 
 int DoorsTest::framesUntilState(const ContainerBehaviour& box, ContainerState state, int limit)

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "engine/audio/AudioOutput.h"
-#include "engine/base/Event.h"
 #include "game/world/doors/ContainerBehaviour.h"
-#include "game/world/doors/ContainerNoise.h"
+#include "tests/game/world/player/FakeEnemy.h"
 #include "tests/support/RuntimeTest.h"
 
 class PlayerController;
@@ -55,11 +54,14 @@ protected:
     std::vector<std::string> sounds() const { return audio_->startedFiles(); }
     void clearSounds() { audio_->clear(); }
 
-    std::vector<ContainerNoise> noises_;
+    // The noises the containers made for the enemy since the start (the
+    // player's footsteps, which he hears too, left out).
+    std::vector<worldtest::FakeEnemy::Noise> noises() const;
+    void clearNoises() { enemy_->noises.clear(); }
 
 private:
     std::shared_ptr<engine::RecordingAudioOutput> audio_;
-    engine::Subscription noiseSubscription_;
+    engine::Ref<worldtest::FakeEnemy> enemy_;
 };
 
 } // namespace doorstest

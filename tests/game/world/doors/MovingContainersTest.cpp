@@ -56,9 +56,9 @@ TEST_F(MovingContainersTest, EitherLeafMovesBothLeavesThroughTheSameStates)
     EXPECT_TRUE(cutOn("DoubleRightLeaf"));
     // Each leaf plays its own sound and reports its own noise.
     EXPECT_THAT(sounds(), ElementsAre(kOpen, kOpen));
-    ASSERT_EQ(noises_.size(), 2u);
-    EXPECT_FLOAT_EQ(noises_[0].position.x, -1.0f);
-    EXPECT_FLOAT_EQ(noises_[1].position.x, 1.0f);
+    ASSERT_EQ(noises().size(), 2u);
+    EXPECT_FLOAT_EQ(noises()[0].position.x, -1.0f);
+    EXPECT_FLOAT_EQ(noises()[1].position.x, 1.0f);
 
     ASSERT_GE(framesUntilState(right(), ContainerState::OPENED), 0);
     EXPECT_EQ(left().state, ContainerState::OPENED);
@@ -89,11 +89,11 @@ TEST_F(MovingContainersTest, TheEnemyIsHeardMovingEveryKindButThePlainDoor)
     };
     for (const Case& c : {Case{"Door", 0}, Case{"DoubleLeftLeaf", 2}, Case{"Drawer", 1}, Case{"Shutter", 1},
                           Case{"OneWayDoor", 1}}) {
-        noises_.clear();
+        clearNoises();
         ContainerBehaviour& box = container(c.name);
         box.VuzInteraction();
         EXPECT_EQ(box.state, ContainerState::OPENING) << c.name;
-        EXPECT_EQ(noises_.size(), c.noises) << c.name;
+        EXPECT_EQ(noises().size(), c.noises) << c.name;
     }
 }
 

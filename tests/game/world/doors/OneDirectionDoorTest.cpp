@@ -53,7 +53,7 @@ TEST_F(OneDirectionDoorTest, FromTheWrongSideThePlayerIsToldAndTheDoorStaysClose
     EXPECT_EQ(door().state, ContainerState::CLOSED);
     EXPECT_THAT(messages(), ElementsAre("ShowLocalizedMessage canenter_direction 8"));
     EXPECT_THAT(sounds(), IsEmpty());
-    EXPECT_THAT(noises_, IsEmpty());
+    EXPECT_THAT(noises(), IsEmpty());
 }
 
 TEST_F(OneDirectionDoorTest, OpenedByThePlayerItClosesByItself0Point1SecondsAfterOpening)
@@ -89,7 +89,7 @@ TEST_F(OneDirectionDoorTest, TheEnemyOpensItFromEitherSideHeardAndClosingAfter0P
     EXPECT_EQ(door().state, ContainerState::OPENING);
     EXPECT_FALSE(door().openedByPlayer);
     // A one-way door reports the enemy's own opening.
-    EXPECT_EQ(noises_.size(), 1u);
+    EXPECT_EQ(noises().size(), 1u);
 
     ASSERT_GE(framesUntilState(door(), ContainerState::OPENED), 0);
     frames(19);

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/world/doors/ContainerNoise.h"
 #include "game/world/enemy/VuzBehaviour.h"
+#include "game/world/player/PlayerEnemyPort.h"
 #include "tests/game/world/enemy/EnemyFixture.h"
 
 namespace enemytest {
@@ -154,7 +154,8 @@ TEST_F(HearingTest, TheSumDecaysByThreeAndAHalfEachSecondFromAtMostForty)
 
 TEST_F(HearingTest, ContainersReportTheirNoiseToHim)
 {
-    containerNoises().raise(ContainerNoise{away(1.0f), 2.5f, "Door"});
+    ASSERT_NE(PlayerEnemySlot::enemy(), nullptr);
+    PlayerEnemySlot::enemy()->AddNoise(away(1.0f), 2.5f, "Door");
     EXPECT_EQ(vuz().lastNoisePosition, away(1.0f));
     EXPECT_EQ(vuz().state, VuzState::FOLLOWING_LAST_HEARD_POSITION);
 }
