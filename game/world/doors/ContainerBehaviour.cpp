@@ -5,14 +5,13 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/localization/Localization.h"
 #include "engine/navigation/NavCut.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/TweenManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/interface/MessagesManager.h"
-#include "game/world/player/InteractableItemsManager.h"
+#include "game/world/player/ItemRecordBinding.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/PlayerEnemyPort.h"
 #include "game/world/player/PuzleItemBehaviour.h"
@@ -20,21 +19,6 @@
 namespace {
 
 constexpr float kLockedMessageSeconds = 10.0f;
-
-engine::Localization& localization()
-{
-    return engine::Runtime::current()->service<engine::Localization>();
-}
-
-// The item in the player's hand, if any.
-const PuzleItemBehaviour* carriedItem()
-{
-    const PlayerController* player = PlayerController::instance.get();
-    if (!player || !player->carryingItem) {
-        return nullptr;
-    }
-    return player->currentItem.get();
-}
 
 } // namespace
 
@@ -70,12 +54,12 @@ void ContainerBehaviour::describe(engine::TypeBuilder<ContainerBehaviour>& type)
 
 std::string ContainerBehaviour::localizedName() const
 {
-    return localization().translate(nameKey);
+    return translated(nameKey);
 }
 
 std::string ContainerBehaviour::localizedInteractionName() const
 {
-    return localization().translate(interactionKey);
+    return translated(interactionKey);
 }
 
 void ContainerBehaviour::Interact()
@@ -100,17 +84,9 @@ void ContainerBehaviour::Initialize()
     } else {
         engine::Log::warning("no layer \"Interactable\" for the container", object().name());
     }
-    const InteractableItemsManager* items = InteractableItemsManager::instance.get();
-    if (const InteractableItemData* record =
-            items ? items->GetInteractableItemData(interactableItemName) : nullptr) {
-        nameKey = record->nameKey;
-        interactionKey = record->interactionKey;
-    } else {
-        // It keeps its authored texts and still works.
-        engine::Log::warning("no interactable record for the container's item name " +
-                                 std::to_string(static_cast<int>(interactableItemName)),
-                             object().name());
-    }
+    // Without a record it keeps its authored texts and still works.
+    std::string unusedTryKey;
+    bindItemRecord(interactableItemName, object(), nameKey, interactionKey, unusedTryKey);
     if (!openSoundClip.empty() && closeSoundClip.empty()) {
         closeSoundClip = openSoundClip;
     }
@@ -149,8 +125,8 @@ void ContainerBehaviour::ProcessInteraction(bool vuz)
 // The key unlocks the container without opening it; the next use opens it.
 void ContainerBehaviour::UseKeyOrRefuse()
 {
-    const PuzleItemBehaviour* item = carriedItem();
-    if (item && item->itemName == containerKey) {
+    const PlayerController* player = PlayerController::instance.get();
+    if (player && player->holds(containerKey)) {
         state = ContainerState::CLOSED;
         if (GamePlayController* controller = GamePlayController::instance.get()) {
             controller->OnUsePuzleItem(containerKey);

@@ -118,7 +118,7 @@ void OneDirectionDoor::onTriggerStay(engine::Collider& other)
     if (isBody(other)) {
         bodyInPassage(other);
     } else {
-        closeNow();
+        CheckAutomaticClose();
     }
 }
 
@@ -133,7 +133,7 @@ void OneDirectionDoor::onTriggerExit(engine::Collider& other)
         return !inside || inside.get() == &other;
     });
     if (bodiesInside_.empty()) {
-        closeNow();
+        CheckAutomaticClose();
     }
 }
 
@@ -152,13 +152,6 @@ void OneDirectionDoor::bodyInPassage(engine::Collider& body)
     if (!known) {
         bodiesInside_.emplace_back(body);
     }
-}
-
-void OneDirectionDoor::closeNow()
-{
-    cancelInvoke("CheckAutomaticClose");
-    bodyDetected = false;
-    Close(false);
 }
 
 ENGINE_COMPONENT(OneDirectionDoor)

@@ -39,7 +39,6 @@ public:
 private:
     bool watchingPassage() const;
     void bodyInPassage(engine::Collider& body);
-    void closeNow();
 
     // The player and enemy colliders now in the passage.
     std::vector<engine::Ref<engine::Collider>> bodiesInside_;

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "game/world/player/InteractableItemTypes.h"
 
+namespace engine {
+class Object;
+}
 class InteractableItem;
 
 // The registry record of a fixed interactable, copied; a default record
@@ -14,5 +18,8 @@ std::string recordIcon(const InteractableItemData& record);
 // The gameplay controller's puzzle action, or a warning naming the item
 // when no level controller is there to take it.
 void makePuzleAction(PuzleName name, const InteractableItem& item);
+// How far the player stands from a point; none (or no player) counts as
+// infinitely far.
+float distanceFromPlayer(const engine::Ref<engine::Object>& point);
 // Shows a message by key for that many seconds, when there is a message line.
 void showMessage(const std::string& key, float seconds);

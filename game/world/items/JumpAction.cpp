@@ -1,7 +1,5 @@
 #include "game/world/items/JumpAction.h"
 
-#include <limits>
-
 #include <glm/geometric.hpp>
 
 #include "engine/audio/AudioManager.h"
@@ -68,15 +66,6 @@ bool hasLinkedTrigger(const engine::Object& item)
     return found;
 }
 
-float distanceFromPlayer(const engine::Ref<engine::Object>& point)
-{
-    const PlayerController* player = PlayerController::instance.get();
-    if (!player || !point) {
-        return std::numeric_limits<float>::infinity();
-    }
-    return glm::distance(player->transform().position(), point->transform().position());
-}
-
 void playAtPlayer(const std::string& sound, const PlayerController& player)
 {
     if (!sound.empty()) {
@@ -93,7 +82,7 @@ void JumpAction::Initialize()
     bindItemRecord(interactableItemName, object(), nameKey, interactionKey, unusedTryKey);
     data = actionRecord(interactableItemName);
     hasTrigger = hasLinkedTrigger(object());
-    mTrans = &transform();
+    InteractableItem::Initialize();
 }
 
 engine::Ref<engine::Object> JumpAction::GetNearestPoint() const

@@ -1,13 +1,10 @@
 #include "game/world/items/UseAnimationAction.h"
 
-#include <limits>
-
-#include <glm/geometric.hpp>
-
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "game/flow/GamePlayController.h"
+#include "game/world/items/ActionRecord.h"
 #include "game/world/player/ItemRecordBinding.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/PositionText.h"
@@ -78,20 +75,6 @@ void UseAnimationAction::Interact()
         engine::Log::warning("no level controller to play the animation action", object().name());
     }
 }
-
-namespace {
-
-// How far the player stands from a point; none counts as infinitely far.
-float distanceFromPlayer(const engine::Ref<engine::Object>& point)
-{
-    const PlayerController* player = PlayerController::instance.get();
-    if (!player || !point) {
-        return std::numeric_limits<float>::infinity();
-    }
-    return glm::distance(player->transform().position(), point->transform().position());
-}
-
-} // namespace
 
 const AnimationActionData& UseAnimationAction::GetCurrentAnimation() const
 {

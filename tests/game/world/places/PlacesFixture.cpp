@@ -16,11 +16,6 @@ void PlacesTest::SetUp()
     seconds(0.5);
 }
 
-void PlacesTest::seconds(double duration)
-{
-    frames(static_cast<int>(duration / kFrame + 0.5), kFrame);
-}
-
 void PlacesTest::joystick(float x, float y)
 {
     engine::InputState state;

@@ -26,7 +26,7 @@ protected:
     PlacesTest() : RuntimeTest("places") {}
     void SetUp() override;
 
-    void seconds(double duration);
+    void seconds(double duration) { RuntimeTest::seconds(duration, kFrame); }
     void joystick(float x, float y);
     // Stands the player there and lets a physics step see him.
     void placePlayer(const engine::Vector3& position);
