@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Runtime.h"
@@ -13,6 +15,16 @@
 #include "game/flow/GameFlowTypes.h"
 
 namespace flowtest {
+
+// How many times a recorded call list holds that call; whether it holds it.
+inline int countOf(const std::vector<std::string>& calls, const std::string& call)
+{
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+inline bool contains(const std::vector<std::string>& calls, const std::string& call)
+{
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
 
 // A fresh runtime over tests/fixtures/flow (the ten scenes of the game, the
 // logo without a video) with a data folder of its own, stepped in frames of

@@ -29,11 +29,6 @@ namespace {
 
 using GameplayTest = FlowTest;
 
-int countOf(const std::vector<std::string>& calls, const std::string& call)
-{
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
-
 TEST_F(GameplayTest, StartingARunResetsItAndInitialisesTheFirstLevel)
 {
     toMenu();

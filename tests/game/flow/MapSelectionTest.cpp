@@ -28,11 +28,6 @@
 namespace flowtest {
 namespace {
 
-bool contains(const std::vector<std::string>& calls, const std::string& call)
-{
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
-
 // The player as the map asks about him: what he carries, and whether he
 // may move and look.
 class MapPlayer : public GameplayPlayerPort {

@@ -20,11 +20,6 @@ namespace {
 // A second thing the player could have in front of him.
 class OtherItem : public engine::Component {};
 
-int countOf(const std::vector<std::string>& calls, const std::string& call)
-{
-    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-}
-
 // The player as the controller sees it, recording what it is told.
 class StandInPlayer : public GameplayPlayerPort {
 public:
