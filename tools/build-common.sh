@@ -3,7 +3,8 @@
 # and builds a CMake/Ninja build folder.
 
 GAME_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-GAME_JOBS="$(nproc 2>/dev/null || echo 4)"
+# Parallel jobs of builds and ctest: every core unless GAME_JOBS says otherwise.
+GAME_JOBS="${GAME_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 # Clang: GCC 12 destroys the temporaries of a co_await expression twice when
 # a suspended coroutine is destroyed, and the engine's routines are stopped
 # while suspended all the time.
