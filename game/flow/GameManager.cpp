@@ -310,8 +310,10 @@ void GameManager::SetSettingsValue(SliderType type, float v)
         audio().setMasterVolume(v);
         break;
     case SliderType::SENSIBILITY:
-        // The camera look takes the new sensitivity once it exists.
         sensibility = v;
+        if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
+            player->UpdateLookSensibility();
+        }
         break;
     case SliderType::INTERFACE:
         interfaceTransparency = v;
@@ -577,6 +579,9 @@ engine::Routine GameManager::OnMenuSceneLoaded()
         AdsManager::instance->OnStopGhostModeAds();
         AdsManager::instance->StopConnectionChecker();
         AdsManager::instance->ShowAd_IV("BACK_TO_MENU").forget();
+    }
+    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
+        player->SwitchOffLook();
     }
     if (!adsManager->IsIVAdsRemoved() && RemoveAdsPopup::instance &&
         RemoveAdsPopup::instance->ShowPlacement(RemoveAdsPopup::onBackToMenuRemoveAdsPlacement_ID)) {

@@ -264,6 +264,9 @@ void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
     } else {
         fog_ = FogSettings{};
     }
+    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
+        player->setViewDistance(fog_.farClipPlane);
+    }
     // The engine's fog: close and black in EXTREME, off otherwise, until the
     // next scene load.
     engine::RenderSettings& render = engine::Runtime::current()->service<engine::RenderSystem>().settings();
@@ -279,10 +282,17 @@ void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
 
 void GamePlayController::OnStartGame()
 {
+    GameplayPlayerPort* player = playerPort("start the run");
+    if (player) {
+        player->InitializeOnStartGame();
+    }
     if (GameplayPlacementPort* placement = GameplayPorts::current().placement.get()) {
         placement->StartPlayerInNewScene();
     } else {
         engine::Log::warning("no player placement to start the run", object().name());
+    }
+    if (player) {
+        player->ReadyLook();
     }
     if (GameplayWeaponsPort* weapons = GameplayPorts::current().weapons.get()) {
         weapons->ResetWeapons();

@@ -128,8 +128,8 @@ public:
     std::shared_ptr<IAdsRVDisplayer> adsRVDisplayer;
     std::shared_ptr<IAdsManager> adsManager;
 
-    // The fog as the level last set it (the renderer reads the scene's own
-    // settings; these are what the controller asked for).
+    // The fog as the level last set it: the renderer draws it, and the
+    // player's camera sees as far as farClipPlane.
     struct FogSettings {
         bool enabled = false;
         float start = 0.0f;

@@ -52,6 +52,17 @@ public:
     // The camera the player looks through, and its look control.
     virtual engine::Ref<engine::Object> mainCamera() const = 0;
     virtual void setCanLook(bool canLook) = 0;
+    // How far the player's camera draws (its far clip plane).
+    virtual void setViewDistance(float farClipPlane) = 0;
+
+    // A run starts: the player starts afresh, then the look, off while the
+    // menu showed, comes back on at his eyes with looking allowed.
+    virtual void InitializeOnStartGame() = 0;
+    virtual void ReadyLook() = 0;
+    // The menu opens from play: the look is switched off.
+    virtual void SwitchOffLook() = 0;
+    // The look takes the game manager's sensitivity.
+    virtual void UpdateLookSensibility() = 0;
 };
 
 // An animation action as the controller plays it: told when its animation

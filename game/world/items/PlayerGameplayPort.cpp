@@ -1,5 +1,6 @@
 #include "game/world/items/PlayerGameplayPort.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -160,6 +161,48 @@ void PlayerGameplayPort::setCanLook(bool canLook)
 {
     if (SimpleSmoothMouseLook* look = SimpleSmoothMouseLook::instance.get()) {
         look->canLook = canLook;
+    }
+}
+
+void PlayerGameplayPort::setViewDistance(float farClipPlane)
+{
+    if (PlayerController* controller = player()) {
+        controller->setFarClipPlane(farClipPlane);
+    }
+}
+
+void PlayerGameplayPort::InitializeOnStartGame()
+{
+    if (PlayerController* controller = player()) {
+        controller->InitializeOnStartGame();
+    } else {
+        engine::Log::warning("no player to start the run", object().name());
+    }
+}
+
+void PlayerGameplayPort::ReadyLook()
+{
+    SimpleSmoothMouseLook* look = SimpleSmoothMouseLook::instance.get();
+    if (!look) {
+        engine::Log::warning("no look camera to ready for the run", object().name());
+        return;
+    }
+    look->object().setActive(true);
+    look->Initialize();
+    look->StartCamera();
+}
+
+void PlayerGameplayPort::SwitchOffLook()
+{
+    if (SimpleSmoothMouseLook* look = SimpleSmoothMouseLook::instance.get()) {
+        look->object().setActive(false);
+    }
+}
+
+void PlayerGameplayPort::UpdateLookSensibility()
+{
+    if (SimpleSmoothMouseLook* look = SimpleSmoothMouseLook::instance.get()) {
+        look->UpdateSensibility();
     }
 }
 

@@ -34,4 +34,9 @@ public:
     void PlaceEyesAt(const engine::Vector3& point) override;
     engine::Ref<engine::Object> mainCamera() const override;
     void setCanLook(bool canLook) override;
+    void setViewDistance(float farClipPlane) override;
+    void InitializeOnStartGame() override;
+    void ReadyLook() override;
+    void SwitchOffLook() override;
+    void UpdateLookSensibility() override;
 };

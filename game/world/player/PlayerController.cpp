@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Vehicle.h"
+#include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayPorts.h"
@@ -191,6 +192,16 @@ void PlayerController::OnFinalize()
         }
     }
     carryingItem = false;
+}
+
+void PlayerController::setFarClipPlane(float farClipPlane)
+{
+    engine::Camera* camera = childCam ? childCam->getComponent<engine::Camera>().get() : nullptr;
+    if (!camera) {
+        engine::Log::warning("the player has no child camera to set the far clip plane of", object().name());
+        return;
+    }
+    camera->setClipPlanes(camera->nearClip(), farClipPlane);
 }
 
 // ------------------------------------------------------------------ posture

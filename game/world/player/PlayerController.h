@@ -39,6 +39,8 @@ public:
     void InitializeOnStartGame();
     void InitializeOnStartScene();
     void OnFinalize();
+    // How far the child camera, the one the player sees through, draws.
+    void setFarClipPlane(float farClipPlane);
 
     // Posture
     void SwitchStandUp();

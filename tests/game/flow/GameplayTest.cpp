@@ -16,12 +16,14 @@
 #include "game/flow/GameOverWindowController.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayPauseController.h"
+#include "game/flow/GameplayPorts.h"
 #include "game/flow/TransitionManager.h"
 #include "game/interface/GameUIManager.h"
 #include "game/interface/HintsWindowController.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/flow/PortRecorder.h"
 #include "tests/game/flow/TestDoubles.h"
 
 namespace flowtest {
@@ -60,6 +62,67 @@ TEST_F(GameplayTest, StartingARunResetsItAndInitialisesTheFirstLevel)
     EXPECT_FLOAT_EQ(drawn.fogEnd, 9.0f);
     EXPECT_EQ(drawn.fogColor, (engine::Color{0.0f, 0.0f, 0.0f, 1.0f}));
 }
+
+// A run with the player's side attached to the game manager, which lives
+// as long as the run.
+class PlayerRunTest : public FlowTest {
+protected:
+    void toMenuWithPlayer()
+    {
+        toMenu();
+        GameplayPorts::current().player.attach(player, *GameManager::instance);
+    }
+
+    PlayerRecorder player;
+};
+
+TEST_F(PlayerRunTest, ARunStartsThePlayerAndReadiesTheLookWhichTheMenuSwitchesOffOnlyBackFromPlay)
+{
+    toMenuWithPlayer();
+    // The menu reloaded from itself, for a language, leaves the look alone.
+    GameManager::instance->SetSettingsValue(CheckBoxType::LANGUAGE, 2);
+    ASSERT_TRUE(stepUntil([] { return TransitionManager::instance->loading; }, 1.0));
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+    seconds(1.0);
+    EXPECT_TRUE(player.calls.empty());
+
+    startRun(GameMode::NORMAL);
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"InitializeOnStartGame", "ReadyLook"}));
+
+    player.calls.clear();
+    GamePlayController::instance->OnBackToMenuFromPause();
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }));
+    seconds(1.0);
+    EXPECT_EQ(player.calls, std::vector<std::string>{"SwitchOffLook"});
+}
+
+struct ViewDistanceCase {
+    const char* name;
+    GameMode mode;
+    float inPlay;
+    float inCutscenes;
+};
+
+class ViewDistanceTest : public PlayerRunTest, public ::testing::WithParamInterface<ViewDistanceCase> {};
+
+TEST_P(ViewDistanceTest, ThePlayersCameraSeesAsFarAsTheFogAllows)
+{
+    const ViewDistanceCase& c = GetParam();
+    toMenuWithPlayer();
+    startRun(c.mode);
+    ASSERT_FALSE(player.viewDistances.empty());
+    EXPECT_FLOAT_EQ(player.viewDistances.back(), c.inPlay);
+    GamePlayController::instance->UpdateFog(true, 13.0f, 18.0f);
+    EXPECT_FLOAT_EQ(player.viewDistances.back(), c.inCutscenes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ViewDistanceTest,
+                         ::testing::Values(ViewDistanceCase{"Extreme", GameMode::EXTREME, 15.0f, 45.0f},
+                                           ViewDistanceCase{"Normal", GameMode::NORMAL, 300.0f, 300.0f},
+                                           ViewDistanceCase{"Ghost", GameMode::GHOST, 300.0f, 300.0f}),
+                         [](const ::testing::TestParamInfo<ViewDistanceCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(GameplayTest, GhostRunsStartTheGhostModeAdverts)
 {

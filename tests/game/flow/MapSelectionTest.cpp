@@ -50,6 +50,11 @@ public:
     void PlaceEyesAt(const engine::Vector3&) override {}
     engine::Ref<engine::Object> mainCamera() const override { return {}; }
     void setCanLook(bool can) override { canLook = can; }
+    void setViewDistance(float) override {}
+    void InitializeOnStartGame() override {}
+    void ReadyLook() override {}
+    void SwitchOffLook() override {}
+    void UpdateLookSensibility() override {}
 
     PuzleItemName carried = PuzleItemName::NONE;
     bool canMove = true;

@@ -44,6 +44,11 @@ public:
     void PlaceEyesAt(const engine::Vector3&) override {}
     engine::Ref<engine::Object> mainCamera() const override { return {}; }
     void setCanLook(bool canLook) override { calls.push_back(canLook ? "canLook" : "cannotLook"); }
+    void setViewDistance(float) override {}
+    void InitializeOnStartGame() override {}
+    void ReadyLook() override {}
+    void SwitchOffLook() override {}
+    void UpdateLookSensibility() override {}
 
     engine::Ref<engine::Component> current;
     bool usable = true;

@@ -119,6 +119,19 @@ TEST_F(SettingsTest, TheInterfaceIsToldOfTransparencyAndJoystickChanges)
     EXPECT_EQ(hud.calls, (std::vector<std::string>{"OnUpdateInterface", "UpdateJoystickSize"}));
 }
 
+TEST_F(SettingsTest, TheLookTakesASensitivityWhenItIsSetNotWhenItIsRead)
+{
+    startToGameManager(runtime());
+    PlayerRecorder player;
+    GameplayPorts::current().player.attach(player, *GameManager::instance);
+    GameManager::instance->GetSettingsValue(SliderType::SENSIBILITY);
+    EXPECT_TRUE(player.calls.empty());
+    GameManager::instance->SetSettingsValue(SliderType::SENSIBILITY, 0.6f);
+    EXPECT_FLOAT_EQ(GameManager::instance->sensibility, 0.6f);
+    EXPECT_EQ(player.calls, std::vector<std::string>{"UpdateLookSensibility"});
+    GameplayPorts::current().player.detach(*GameManager::instance);
+}
+
 TEST_F(SettingsTest, AStoredLanguageIsAppliedAtStartWithoutReloadingAndAChosenOneReloadsTheMenu)
 {
     runtime().preferences().setInt("language", 2);
