@@ -57,10 +57,8 @@ void HiddingPlaceBehaviour::playerInside()
     if ((enemy && enemy->isAttacking()) || !ui) {
         return;
     }
-    // Shown once while he stays; the button keeps its state.
-    if (!ui->hideButtonShown) {
-        ui->OnEnterHidingPlace();
-    }
+    // Offered on every step he stays: a button hidden meanwhile comes back.
+    ui->OnEnterHidingPlace();
     // Reaching a hiding place is the tutorial's step after the climb out.
     GameplayTutorialPort* tutorial = GameplayPorts::current().tutorial.get();
     const bool tutorialOn = GameManager::instance && GameManager::instance->tutorialEnabled;

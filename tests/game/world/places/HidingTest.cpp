@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
@@ -32,6 +34,24 @@ TEST_F(HidingTest, StandingInThePlaceOffersItAndLeavingItTakesTheButtonAway)
     EXPECT_FALSE(ui().hideButtonShown);
     // The last place entered stays his current one.
     EXPECT_EQ(player().currentHiddingPlace.get(), &wardrobe());
+}
+
+TEST_F(HidingTest, WhileHeStaysTheButtonIsOfferedEveryStepUntilTheEnemyAttacks)
+{
+    placePlayer(kInWardrobe);
+    ASSERT_TRUE(ui().hideButtonShown);
+    // The HUD hidden meanwhile (its shown flag cannot tell): the next steps
+    // offer the button again.
+    ui().calls.clear();
+    ui().HideGameUI();
+    frames(4, kFrame);
+    ASSERT_EQ(ui().calls.front(), "HideGameUI");
+    EXPECT_GE(std::count(ui().calls.begin(), ui().calls.end(), "OnEnterHidingPlace"), 2);
+
+    enemy().attacking = true;
+    ui().calls.clear();
+    frames(4, kFrame);
+    EXPECT_EQ(std::count(ui().calls.begin(), ui().calls.end(), "OnEnterHidingPlace"), 0);
 }
 
 TEST_F(HidingTest, WhileTheEnemyAttacksTheHideButtonIsNotOffered)
