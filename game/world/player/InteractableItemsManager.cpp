@@ -308,6 +308,7 @@ void InteractableItemsManager::UpdateItemPosition(PuzleItemBehaviour& item, Puzl
         item.object().setParent(&itemHolder->object(), false);
         item.SetLocation(asPose(location->startLocation), &itemHolder->transform());
     } else {
+        item.object().setParent(nullptr);
         item.SetLocation(asPose(location->startLocation), nullptr);
     }
 }

@@ -28,6 +28,8 @@ void expectAtLocation(const PuzleItemBehaviour& item, const PuzleItemLocationByS
 {
     ASSERT_TRUE(item.object().activeInHierarchy()) << item.object().name();
     if (holderName.empty()) {
+        // In the level, not among the manager's put-away instances.
+        EXPECT_EQ(item.object().parentObject(), nullptr) << item.object().name();
         EXPECT_TRUE(near(item.transform().position(), location.startLocation.position));
     } else {
         ASSERT_NE(item.object().parentObject(), nullptr);
