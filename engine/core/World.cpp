@@ -155,6 +155,9 @@ void World::keepAcrossLoads(Object& root)
         return;
     }
     std::unique_ptr<Object> owned = detach(root);
+    if (!owned) {
+        return;
+    }
     root.scene_ = &survivors_;
     survivors_.roots.push_back(std::move(owned));
 }
@@ -171,6 +174,12 @@ std::unique_ptr<Object> World::detach(Object& object)
         std::find_if(siblings.begin(), siblings.end(), [&object](const std::unique_ptr<Object>& candidate) {
             return candidate.get() == &object;
         });
+    if (found == siblings.end()) {
+        const std::string holder = object.parent_ ? "'" + object.parent_->path() + "'" : "its scene";
+        Log::error("cannot detach '" + object.path() + "': it is not in the list of children of " + holder +
+                   "; the hierarchy was changed behind the world's back, so the object stays where it is");
+        return nullptr;
+    }
     std::unique_ptr<Object> owned = std::move(*found);
     siblings.erase(found);
     return owned;
@@ -244,13 +253,27 @@ void World::setEnabled(Component& component, bool enabled)
 
 void World::setParent(Object& child, Object* parent, bool keepWorldPose)
 {
-    if (parent == child.parent_ || parent == &child || (parent && child.isAncestorOf(*parent))) {
+    if (parent == child.parent_) {
+        return;
+    }
+    if (parent == &child) {
+        Log::error("cannot make '" + child.path() +
+                   "' its own parent; give it another object, or none to make it a root");
+        return;
+    }
+    if (parent && child.isAncestorOf(*parent)) {
+        Log::error("cannot move '" + child.path() + "' under '" + parent->path() +
+                   "', which lies inside it: the hierarchy would make a cycle; move '" + parent->path() +
+                   "' out of it first");
         return;
     }
     const Vector3 position = child.transform().position();
     const Quaternion rotation = child.transform().rotation();
     Scene& scene = child.scene();
     std::unique_ptr<Object> owned = detach(child);
+    if (!owned) {
+        return;
+    }
     child.parent_ = parent;
     if (parent) {
         child.scene_ = nullptr;

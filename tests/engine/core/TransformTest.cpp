@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
 #include "engine/core/Math.h"
 #include "tests/engine/core/CoreFixture.h"
 
@@ -56,6 +60,34 @@ TEST_F(TransformTest, ParentingKeepsTheWorldPoseOrTheLocalOne)
     expectNear(other->transform().position(), {11, 0, 0});
     EXPECT_EQ(other->path(), "Parent/Other");
     EXPECT_EQ(parent->findChild("Other"), other);
+}
+
+TEST_F(TransformTest, ParentingAnObjectToItselfOrIntoItsOwnSubtreeIsRefusedByName)
+{
+    start(0);
+    engine::Ref<engine::Object> top = world().createObject("Top");
+    engine::Ref<engine::Object> middle = world().createObject("Middle");
+    engine::Ref<engine::Object> bottom = world().createObject("Bottom");
+    middle->setParent(top.get(), false);
+    bottom->setParent(middle.get(), false);
+
+    struct Case {
+        engine::Ref<engine::Object> child;
+        engine::Ref<engine::Object> parent;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {top, top, "cannot make 'Top' its own parent"},
+        {top, bottom, "cannot move 'Top' under 'Top/Middle/Bottom', which lies inside it"},
+        {middle, bottom, "cannot move 'Top/Middle' under 'Top/Middle/Bottom', which lies inside it"},
+    };
+    for (const Case& refused : cases) {
+        engine::LogCapture log;
+        refused.child->setParent(refused.parent.get(), true);
+        EXPECT_TRUE(log.containsAt(engine::LogLevel::Error, refused.error)) << refused.error;
+    }
+    EXPECT_EQ(bottom->path(), "Top/Middle/Bottom");
+    EXPECT_EQ(top->path(), "Top");
 }
 
 } // namespace
