@@ -64,7 +64,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::fi
     const Json document = readJsonFile(file);
     auto controller = std::make_shared<AnimatorController>();
     try {
-        const Json states = document.at("states");
+        const Json& states = document.at("states");
         for (const Json& entry : states) {
             AnimatorState state;
             state.name = entry.at("name").get<std::string>();

@@ -56,7 +56,7 @@ std::string run(std::string_view key, std::string_view input, bool encrypt)
     if (EVP_CipherFinal_ex(context.get(), out + written, &finished) != 1) {
         throw CryptoError(encrypt ? "AES: encryption failed" : "AES: decryption failed");
     }
-    output.resize(static_cast<std::size_t>(written + finished));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finished));
     return output;
 }
 

@@ -330,7 +330,7 @@ NavPath NavMesh::findPath(const Vector3& from, const Vector3& to, float extent) 
         query.closestPointOnPoly(polygons[polygonCount - 1], &end.x, &reachable.x, nullptr);
         end = reachable;
     }
-    std::vector<float> corners(3 * kMaxCorners);
+    std::vector<float> corners(std::size_t{3} * kMaxCorners);
     std::vector<unsigned char> flags(kMaxCorners);
     std::vector<dtPolyRef> refs(kMaxCorners);
     int cornerCount = 0;
@@ -340,9 +340,10 @@ NavPath NavMesh::findPath(const Vector3& from, const Vector3& to, float extent) 
         return path;
     }
     path.status = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
-    for (int i = 0; i < cornerCount; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(cornerCount); ++i) {
         NavCorner corner;
-        corner.position = Vector3{corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]};
+        const float* point = corners.data() + 3 * i;
+        corner.position = Vector3{point[0], point[1], point[2]};
         corner.startsLink = (flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0;
         path.corners.push_back(corner);
     }

@@ -664,7 +664,9 @@ void PhysicsWorld::buildBody(BodyRecord& body)
         btVector3 low;
         btVector3 high;
         body.compound->getAabb(btTransform::getIdentity(), low, high);
-        const float smallest = ((high - low) * 0.5f).minAxis();
+        // The thinnest half extent: a body moving further than that in one step may tunnel.
+        const btVector3 halfExtents = (high - low) * 0.5f;
+        const float smallest = halfExtents[halfExtents.minAxis()];
         body.rigid->setCcdMotionThreshold(smallest * 0.5f);
         body.rigid->setCcdSweptSphereRadius(smallest * 0.4f);
     }

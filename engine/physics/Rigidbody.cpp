@@ -144,7 +144,7 @@ void Rigidbody::addExplosionForce(float force, const Vector3& centre, float radi
 void Rigidbody::push(Push push)
 {
     if (!isKinematic_) {
-        pending_.push_back(std::move(push));
+        pending_.push_back(push);
     }
 }
 

@@ -27,7 +27,7 @@ float& axisOf(Vector3& v, TweenAxis axis)
 // Getters and setters of a transform's pose in one space. They hold the
 // object by handle, so a tween that outlives it fails instead of writing
 // freed memory (its target check ends it first in practice).
-std::function<Vector3()> positionGetter(Ref<Object> object, TweenSpace space)
+std::function<Vector3()> positionGetter(const Ref<Object>& object, TweenSpace space)
 {
     if (space == TweenSpace::Local) {
         return [object] { return object->transform().localPosition(); };
@@ -35,7 +35,7 @@ std::function<Vector3()> positionGetter(Ref<Object> object, TweenSpace space)
     return [object] { return object->transform().position(); };
 }
 
-std::function<void(const Vector3&)> positionSetter(Ref<Object> object, TweenSpace space)
+std::function<void(const Vector3&)> positionSetter(const Ref<Object>& object, TweenSpace space)
 {
     if (space == TweenSpace::Local) {
         return [object](const Vector3& p) { object->transform().setLocalPosition(p); };
@@ -43,7 +43,7 @@ std::function<void(const Vector3&)> positionSetter(Ref<Object> object, TweenSpac
     return [object](const Vector3& p) { object->transform().setPosition(p); };
 }
 
-std::function<Quaternion()> rotationGetter(Ref<Object> object, TweenSpace space)
+std::function<Quaternion()> rotationGetter(const Ref<Object>& object, TweenSpace space)
 {
     if (space == TweenSpace::Local) {
         return [object] { return object->transform().localRotation(); };
@@ -51,7 +51,7 @@ std::function<Quaternion()> rotationGetter(Ref<Object> object, TweenSpace space)
     return [object] { return object->transform().rotation(); };
 }
 
-std::function<void(const Quaternion&)> rotationSetter(Ref<Object> object, TweenSpace space)
+std::function<void(const Quaternion&)> rotationSetter(const Ref<Object>& object, TweenSpace space)
 {
     if (space == TweenSpace::Local) {
         return [object](const Quaternion& r) { object->transform().setLocalRotation(r); };

@@ -241,6 +241,7 @@ void DebugOverlay::runFrame()
     std::vector<Drawer>& drawers = *drawers_;
     std::erase_if(drawers, [](const Drawer& drawer) { return drawer.owner.ended(); });
     std::vector<std::uint64_t> ids;
+    ids.reserve(drawers.size());
     for (const Drawer& drawer : drawers) {
         ids.push_back(drawer.id);
     }
