@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <system_error>
 #include <type_traits>
@@ -14,6 +15,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "engine/base/Log.h"
 #include "engine/web/WebUrl.h"
 
 namespace engine::detail {
@@ -102,6 +104,11 @@ std::optional<WebResponse> CurlTransfer::prepare()
         return finish(WebResult::ConnectionError, 0,
                       describe("refused: only http and https addresses are supported"));
     }
+    if (request_.maxRedirects < 0) {
+        return finish(WebResult::ConnectionError, 0,
+                      describe("refused: a redirect limit of " + std::to_string(request_.maxRedirects) +
+                               " is below 0"));
+    }
     for (const WebHeader& header : headers_) {
         if (!isValidHeader(header)) {
             return finish(WebResult::ConnectionError, 0,
@@ -109,11 +116,11 @@ std::optional<WebResponse> CurlTransfer::prepare()
         }
     }
     if (token_.isCancellationRequested()) {
-        return abort("cancelled");
+        return abort("aborted: cancelled");
     }
     handle_ = curl_easy_init();
     if (handle_ == nullptr) {
-        return finish(WebResult::ConnectionError, 0, describe("failed: no curl handle"));
+        return fail("failed: no curl handle");
     }
     setUpHop();
     return std::nullopt;
@@ -138,6 +145,14 @@ void CurlTransfer::setUpHop()
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    // Refuses an answer that announces a longer body before any of it comes;
+    // onWrite counts the bytes of one that does not announce its length.
+    // (0 would mean no limit to curl: onWrite alone keeps that one.)
+    if (request_.bodyLimit > 0) {
+        const auto limit =
+            std::min<std::uint64_t>(request_.bodyLimit, std::numeric_limits<curl_off_t>::max());
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
+    }
 
     if (request_.timeout) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(started_ + *request_.timeout -
@@ -197,13 +212,18 @@ CurlTransfer::Step CurlTransfer::finishHop(int curlCode)
     curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     closeFile();
 
-    if (code == CURLE_WRITE_ERROR && !writeError_.empty()) {
+    if (code == CURLE_FILESIZE_EXCEEDED) {
+        writeError_ = bodyLimitText();
+    }
+    if ((code == CURLE_WRITE_ERROR || code == CURLE_FILESIZE_EXCEEDED) && !writeError_.empty()) {
+        // Nothing of an answer that could not be stored is kept.
         discardFile();
+        received_.clear();
         finish(WebResult::DataProcessingError, status, describe(writeError_));
         return Step::Done;
     }
-    if (code == CURLE_ABORTED_BY_CALLBACK && !abortReason_.empty()) {
-        abort(abortReason_);
+    if (code == CURLE_ABORTED_BY_CALLBACK && callbackStop_) {
+        stop(*callbackStop_);
         return Step::Done;
     }
     if (code != CURLE_OK) {
@@ -240,18 +260,17 @@ CurlTransfer::Step CurlTransfer::finishHop(int curlCode)
 
 bool CurlTransfer::followRedirect(long status, const std::string& target)
 {
-    if (redirects_ >= WebRequest::kMaxRedirects) {
-        redirectNote_ = "redirect to '" + target + "' not followed: limit of " +
-                        std::to_string(WebRequest::kMaxRedirects) + " reached";
+    const std::string shown = "redirect to '" + WebUrl::loggable(target) + "' not followed: ";
+    if (redirects_ >= request_.maxRedirects) {
+        redirectNote_ = shown + redirectLimitText();
         return false;
     }
     if (!WebUrl::isSupported(target)) {
-        redirectNote_ =
-            "redirect to '" + target + "' not followed: only http and https addresses are supported";
+        redirectNote_ = shown + "only http and https addresses are supported";
         return false;
     }
     if (!WebUrl::redirectAllowed(url_, target)) {
-        redirectNote_ = "redirect to '" + target + "' not followed: https never goes back to http";
+        redirectNote_ = shown + "https never goes back to http";
         return false;
     }
     if (!WebUrl::sameOrigin(url_, target)) {
@@ -270,13 +289,22 @@ bool CurlTransfer::followRedirect(long status, const std::string& target)
     return true;
 }
 
-std::optional<std::string> CurlTransfer::stopReason() const
+std::string CurlTransfer::redirectLimitText() const
+{
+    if (request_.maxRedirects == 0) {
+        return "the request follows no redirect";
+    }
+    return "limit of " + std::to_string(request_.maxRedirects) + " reached";
+}
+
+std::optional<CurlTransfer::Stop> CurlTransfer::stopReason() const
 {
     if (token_.isCancellationRequested()) {
-        return "cancelled";
+        return Stop{"aborted: cancelled", true};
     }
     if (!request_.timeout && Clock::now() - lastActivity_ > request_.stallLimit) {
-        return "time-out: no data moved for " + std::to_string(request_.stallLimit.count()) + " ms";
+        return Stop{"time-out: no data moved for " + std::to_string(request_.stallLimit.count()) + " ms",
+                    false};
     }
     return std::nullopt;
 }
@@ -286,10 +314,15 @@ std::optional<WebResponse> CurlTransfer::limitReached()
     if (response_.done()) {
         return response_;
     }
-    if (std::optional<std::string> reason = stopReason()) {
-        return abort(*reason);
+    if (std::optional<Stop> why = stopReason()) {
+        return stop(*why);
     }
     return std::nullopt;
+}
+
+WebResponse CurlTransfer::stop(const Stop& why)
+{
+    return why.byCaller ? abort(why.reason) : fail(why.reason);
 }
 
 WebResponse CurlTransfer::abort(const std::string& reason)
@@ -299,11 +332,20 @@ WebResponse CurlTransfer::abort(const std::string& reason)
     }
     closeFile();
     discardFile();
-    return finish(WebResult::ConnectionError, 0,
-                  describe(reason == "cancelled" ? "aborted: cancelled" : reason));
+    return finish(WebResult::ConnectionError, 0, describe(reason), Notice::Quiet);
 }
 
-WebResponse CurlTransfer::finish(WebResult result, long status, std::string error)
+WebResponse CurlTransfer::fail(const std::string& reason)
+{
+    if (response_.done()) {
+        return response_;
+    }
+    closeFile();
+    discardFile();
+    return finish(WebResult::ConnectionError, 0, describe(reason));
+}
+
+WebResponse CurlTransfer::finish(WebResult result, long status, std::string error, Notice notice)
 {
     response_.result = result;
     response_.status = status;
@@ -312,12 +354,20 @@ WebResponse CurlTransfer::finish(WebResult result, long status, std::string erro
     response_.bytes = bytes_;
     response_.url = url_;
     received_.clear();
+    if (notice == Notice::Logged && !response_.error.empty()) {
+        Log::warning(response_.error, "web");
+    }
     return response_;
 }
 
 std::string CurlTransfer::describe(const std::string& what) const
 {
-    return std::string(webMethodName(method_)) + " " + url_ + " " + what;
+    return std::string(webMethodName(method_)) + " " + WebUrl::loggable(url_) + " " + what;
+}
+
+std::string CurlTransfer::bodyLimitText() const
+{
+    return "refused: the answer's body is over the limit of " + std::to_string(request_.bodyLimit) + " bytes";
 }
 
 std::size_t CurlTransfer::onWrite(char* data, std::size_t size, std::size_t count, void* self)
@@ -332,6 +382,10 @@ std::size_t CurlTransfer::onWrite(char* data, std::size_t size, std::size_t coun
         curl_easy_getinfo(transfer.handle_, CURLINFO_RESPONSE_CODE, &status);
         transfer.toFile_ = !transfer.request_.downloadFile.empty() && status >= 200 && status < 300;
         transfer.routeDecided_ = true;
+    }
+    if (transfer.bytes_ + length > transfer.request_.bodyLimit) {
+        transfer.writeError_ = transfer.bodyLimitText();
+        return 0;
     }
     if (transfer.toFile_) {
         if (!transfer.writeToFile(data, length)) {
@@ -357,8 +411,8 @@ int CurlTransfer::onProgress(void* self, std::int64_t, std::int64_t, std::int64_
         transfer.lastUpload_ = upNow;
         transfer.lastActivity_ = Clock::now();
     }
-    if (std::optional<std::string> reason = transfer.stopReason()) {
-        transfer.abortReason_ = *reason;
+    if (std::optional<Stop> why = transfer.stopReason()) {
+        transfer.callbackStop_ = std::move(why);
         return 1;
     }
     return 0;

@@ -43,12 +43,24 @@ public:
     // Why the request must stop now (a cancel, no byte for the stall limit),
     // as its final response; nullopt while it may go on.
     std::optional<WebResponse> limitReached();
-    // Ends the request from outside: a connection error naming `reason`.
+    // The caller ends the request (a dispose, a cancel, the end of the
+    // application): a connection error naming `reason`, not logged.
     WebResponse abort(const std::string& reason);
+    // The request cannot go on: a connection error naming `reason`, logged.
+    WebResponse fail(const std::string& reason);
 
     const WebResponse& response() const { return response_; }
 
 private:
+    // Why a request stops before curl ends it, and whether its caller asked.
+    struct Stop {
+        std::string reason;
+        bool byCaller = false;
+    };
+    // Whether an end with an error text is logged: always, but for an end
+    // the caller asked for.
+    enum class Notice { Logged, Quiet };
+
     static std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* self);
     static int onProgress(void* self, std::int64_t downTotal, std::int64_t downNow, std::int64_t upTotal,
@@ -60,10 +72,13 @@ private:
     void closeFile();
     void discardFile();
     bool keepFile();
-    WebResponse finish(WebResult result, long status, std::string error);
+    WebResponse finish(WebResult result, long status, std::string error, Notice notice = Notice::Logged);
+    WebResponse stop(const Stop& why);
     std::string describe(const std::string& what) const;
-    std::optional<std::string> stopReason() const;
+    std::string bodyLimitText() const;
+    std::optional<Stop> stopReason() const;
     bool followRedirect(long status, const std::string& target);
+    std::string redirectLimitText() const;
 
     using Clock = std::chrono::steady_clock;
 
@@ -85,7 +100,7 @@ private:
     Clock::time_point started_;
     Clock::time_point lastActivity_;
     std::int64_t lastUpload_ = 0;
-    std::string abortReason_;
+    std::optional<Stop> callbackStop_;
     std::string redirectNote_;
 
     // What the hop's answer brought.

@@ -27,7 +27,7 @@ WebResponse fetchBlocking(const WebRequest& request, CancellationToken token)
     }
     const std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
     if (!multi) {
-        return transfer.abort("failed: no curl handle");
+        return transfer.fail("failed: no curl handle");
     }
     CURLM* const handle = multi.get();
     // Declared after the multi handle, so it is unregistered (waiting for a

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/web/WebMulti.h"
+#include "engine/web/WebUrl.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ WebClient::~WebClient() = default;
 std::shared_ptr<WebTransfer> WebClient::send(WebRequest request, CancellationToken token)
 {
     if (!runtime_.tasks().isMainThread()) {
-        throw std::logic_error("web request to " + request.url +
+        throw std::logic_error("web request to " + WebUrl::loggable(request.url) +
                                " refused: frame-driven requests belong to the main thread "
                                "(work on a worker uses fetchBlocking)");
     }

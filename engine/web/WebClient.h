@@ -21,8 +21,15 @@ class WebMulti;
 // The engine's web requests (runtime.service<WebClient>()): every transfer
 // moves on without blocking, in the platform phase of each frame, at any
 // time scale. Only http and https; TLS peers are verified; redirects are
-// followed up to WebRequest::kMaxRedirects, never from https to http.
+// followed up to the request's limit (WebRequest::kMaxRedirects unless it
+// sets one), never from https to http; an answer's body is taken up to the
+// request's body limit.
 // Main thread only: work on a worker (runOnWorkerBlocking) uses fetchBlocking.
+//
+// Every request that ends with an error text (a failure, or a redirect
+// answer not followed) logs that text once as a warning; one that its caller
+// ends (a dispose, a cancel, the end of the runtime) logs nothing. Error
+// texts and the log show addresses without user info, query or fragment.
 //
 // When the runtime ends with requests in flight they are aborted; their
 // handles read "aborted" and their tasks end cancelled.

@@ -81,7 +81,7 @@ void WebMulti::start(WebTransfer& transfer)
         return;
     }
     if (curl_multi_add_handle(multi_, transfer.curl_->handle()) != CURLM_OK) {
-        transfer.curl_->abort("failed: the request could not be started");
+        transfer.curl_->fail("failed: the request could not be started");
         complete(transfer);
         return;
     }

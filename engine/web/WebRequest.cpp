@@ -50,6 +50,18 @@ WebRequest& WebRequest::toFile(std::filesystem::path file)
     return *this;
 }
 
+WebRequest& WebRequest::withMaxRedirects(int limit)
+{
+    maxRedirects = limit;
+    return *this;
+}
+
+WebRequest& WebRequest::withBodyLimit(std::uint64_t bytes)
+{
+    bodyLimit = bytes;
+    return *this;
+}
+
 const char* webMethodName(WebMethod method)
 {
     switch (method) {

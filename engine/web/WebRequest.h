@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,8 +33,12 @@ struct WebRequest {
     // the longest time without a byte moving either way.
     static constexpr std::chrono::milliseconds kDefaultConnectTimeout{15000};
     static constexpr std::chrono::milliseconds kDefaultStallLimit{30000};
-    // Redirects followed per request; the answer after the last is final.
+    // Redirects followed unless the request sets its own limit; the answer
+    // after the last one followed is final.
     static constexpr int kMaxRedirects = 5;
+    // The largest answer body taken unless the request sets its own limit,
+    // in memory or streamed to a file alike.
+    static constexpr std::uint64_t kDefaultBodyLimit = std::uint64_t{128} * 1024 * 1024;
 
     static WebRequest get(std::string url);
     static WebRequest head(std::string url);
@@ -47,6 +52,12 @@ struct WebRequest {
     WebRequest& withTimeout(std::chrono::milliseconds limit);
     // Streams the body of a successful answer to `file` in place of memory.
     WebRequest& toFile(std::filesystem::path file);
+    // Follows at most `limit` redirects (0: none, a redirect answer is then
+    // final); a limit below 0 is refused when the request starts.
+    WebRequest& withMaxRedirects(int limit);
+    // An answer whose body is longer than `bytes` ends the request as a
+    // data processing error, with no body kept and no file written.
+    WebRequest& withBodyLimit(std::uint64_t bytes);
 
     WebMethod method = WebMethod::Get;
     std::string url;
@@ -60,6 +71,8 @@ struct WebRequest {
     std::chrono::milliseconds stallLimit = kDefaultStallLimit;
     // Empty: the body is kept in memory (WebResponse::body).
     std::filesystem::path downloadFile;
+    int maxRedirects = kMaxRedirects;
+    std::uint64_t bodyLimit = kDefaultBodyLimit;
 };
 
 // application/x-www-form-urlencoded over UTF-8 bytes: A-Z a-z 0-9 - . _ ~

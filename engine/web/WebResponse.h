@@ -11,7 +11,7 @@ enum class WebResult {
     Success,             // an answer with status < 400
     ConnectionError,     // no answer: name, refused, TLS, time-out, abort, bad URL; status 0
     ProtocolError,       // an answer with status >= 400; its body is kept
-    DataProcessingError, // the answer came but could not be stored (file write)
+    DataProcessingError, // the answer came but was not stored (file write, body limit)
 };
 
 const char* webResultName(WebResult result);
@@ -23,8 +23,9 @@ struct WebResponse {
     WebResult result = WebResult::InProgress;
     // The final answer's HTTP status; 0 when none came.
     long status = 0;
-    // Names the method, address and reason of a failure; empty on success,
-    // but for a final redirect answer that was not followed, where it says why.
+    // Names the method, address (without user info, query or fragment) and
+    // reason of a failure; empty on success, but for a final redirect answer
+    // that was not followed, where it says why.
     std::string error;
     // The answer's body in memory: always for answers >= 300, otherwise
     // unless the request streams to a file.

@@ -71,4 +71,23 @@ bool WebUrl::sameOrigin(std::string_view a, std::string_view b)
     return origin(a) == origin(b);
 }
 
+std::string WebUrl::loggable(std::string_view url)
+{
+    // The authority ends at the first '/', '?' or '#'; so does the user
+    // info, which ends at the authority's last '@'.
+    const std::string_view address = url.substr(0, url.find_first_of("?#"));
+    const std::size_t separator = address.find("://");
+    if (separator == std::string_view::npos) {
+        return std::string(address);
+    }
+    const std::size_t authorityStart = separator + 3;
+    const std::size_t authorityEnd = std::min(address.find('/', authorityStart), address.size());
+    const std::size_t at = address.substr(authorityStart, authorityEnd - authorityStart).rfind('@');
+    if (at == std::string_view::npos) {
+        return std::string(address);
+    }
+    return std::string(address.substr(0, authorityStart)) +
+           std::string(address.substr(authorityStart + at + 1));
+}
+
 } // namespace engine

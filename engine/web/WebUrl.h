@@ -18,6 +18,10 @@ public:
     // A redirect may not take a request from https back to plain http.
     static bool redirectAllowed(std::string_view from, std::string_view to);
     static bool sameOrigin(std::string_view a, std::string_view b);
+
+    // The address as error texts and the log show it: without user info,
+    // query or fragment, which may carry passwords and keys.
+    static std::string loggable(std::string_view url);
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/data/Files.h"
+#include "tests/engine/web/RawReplyServer.h"
 #include "tests/engine/web/WebFixture.h"
 #include "tests/support/ClosedPort.h"
 
@@ -206,6 +207,76 @@ TEST_F(WebTest, RedirectsAreFollowedUpToTheLimit)
     const engine::WebResponse away = run(WebRequest::get(server_.url("/away")));
     EXPECT_EQ(away.status, 302);
     EXPECT_NE(away.error.find("ftp://127.0.0.1/file"), std::string::npos) << away.error;
+}
+
+TEST_F(WebTest, ARequestSetsItsOwnRedirectLimit)
+{
+    server_.redirect("/portal", "/sign-in");
+    server_.redirect("/sign-in", "/welcome");
+    server_.answer("/welcome", LoopbackAnswer::text(200, "welcome"));
+
+    const engine::WebResponse none = run(WebRequest::get(server_.url("/portal")).withMaxRedirects(0));
+    EXPECT_EQ(none.result, WebResult::Success);
+    EXPECT_EQ(none.status, 302);
+    EXPECT_EQ(none.url, server_.url("/portal"));
+    EXPECT_NE(none.error.find("follows no redirect"), std::string::npos) << none.error;
+    EXPECT_EQ(server_.requestCount("/sign-in"), 0u);
+
+    const engine::WebResponse one = run(WebRequest::get(server_.url("/portal")).withMaxRedirects(1));
+    EXPECT_EQ(one.status, 302);
+    EXPECT_EQ(one.url, server_.url("/sign-in"));
+    EXPECT_NE(one.error.find("limit of 1 reached"), std::string::npos) << one.error;
+    EXPECT_EQ(server_.requestCount("/welcome"), 0u);
+
+    server_.clearRequests();
+    const engine::WebResponse below = run(WebRequest::get(server_.url("/portal")).withMaxRedirects(-1));
+    EXPECT_EQ(below.result, WebResult::ConnectionError);
+    EXPECT_NE(below.error.find("redirect limit of -1"), std::string::npos) << below.error;
+    EXPECT_TRUE(server_.requests().empty());
+}
+
+TEST_F(WebTest, AnAnswerPastTheBodyLimitFailsAndKeepsNothing)
+{
+    const std::string body(5000, 'x');
+    server_.answer("/announced", LoopbackAnswer::text(200, body));
+    server_.answer("/missing", LoopbackAnswer::text(404, body));
+    // No length announced: the body runs until the server closes.
+    const RawReplyServer unannounced("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body);
+    const std::filesystem::path target = dataFolder() / "downloads" / "kept.txt";
+    engine::Files::ensureFolder(target.parent_path());
+    struct Case {
+        std::string name;
+        WebRequest request;
+        bool fits;
+    };
+    const std::vector<Case> cases{
+        {"at the limit", WebRequest::get(server_.url("/announced")).withBodyLimit(5000), true},
+        {"announced past the limit", WebRequest::get(server_.url("/announced")).withBodyLimit(4999), false},
+        {"an error answer past the limit", WebRequest::get(server_.url("/missing")).withBodyLimit(1000),
+         false},
+        {"streamed past the limit", WebRequest::get(unannounced.url("/")).withBodyLimit(1000), false},
+        {"streamed to a file past the limit",
+         WebRequest::get(unannounced.url("/")).withBodyLimit(1000).toFile(target), false},
+        {"no byte allowed", WebRequest::get(server_.url("/announced")).withBodyLimit(0), false},
+    };
+    for (const Case& c : cases) {
+        engine::Files::writeAtomic(target, "old content");
+        const engine::WebResponse response = run(c.request);
+        if (c.fits) {
+            EXPECT_EQ(response.result, WebResult::Success) << c.name << ": " << response.error;
+            EXPECT_EQ(response.body.size(), body.size()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(response.result, WebResult::DataProcessingError) << c.name;
+        EXPECT_NE(response.status, 0) << c.name << ": the answer came";
+        EXPECT_TRUE(response.body.empty()) << c.name << ": " << response.body.size() << " bytes kept";
+        EXPECT_NE(response.error.find("over the limit of " + std::to_string(c.request.bodyLimit) + " bytes"),
+                  std::string::npos)
+            << c.name << ": " << response.error;
+        EXPECT_EQ(engine::Files::readText(target), "old content") << c.name;
+        EXPECT_EQ(engine::Files::list(target.parent_path(), ".*").size(), 0u)
+            << c.name << ": no temporary is left";
+    }
 }
 
 TEST_F(WebTest, RedirectsKeepOrDropThePostAsTheStatusSays)

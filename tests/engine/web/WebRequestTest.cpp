@@ -81,5 +81,29 @@ TEST(WebUrlTest, OriginsCompareSchemeHostAndPort)
     EXPECT_FALSE(engine::WebUrl::sameOrigin("http://[::1]/", "http://[::2]/"));
 }
 
+TEST(WebUrlTest, LoggedAddressesLeaveOutUserInfoQueryAndFragment)
+{
+    struct Case {
+        const char* url;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"http://host/path", "http://host/path"},
+        {"https://host:8443/a/b?key=secret&x=1", "https://host:8443/a/b"},
+        {"http://host?key=secret", "http://host"},
+        {"http://host/page#part", "http://host/page"},
+        {"http://user:password@host/path?key=secret", "http://host/path"},
+        {"https://user@host", "https://host"},
+        {"http://a@b@host:81/x", "http://host:81/x"},
+        {"http://host/files/me@home.txt", "http://host/files/me@home.txt"},
+        {"http://[::1]:8080/x?q", "http://[::1]:8080/x"},
+        {"127.0.0.1/page?key=secret", "127.0.0.1/page"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::WebUrl::loggable(c.url), c.shown) << c.url;
+    }
+}
+
 } // namespace
 } // namespace enginetest

@@ -167,8 +167,10 @@ engine::Task<bool> InternetConnectionCheckerTool::CheckIfOnline(std::string _url
         std::lock_guard lock(shared.mutex);
         timeOut = shared.timeOut;
     }
+    // No redirect is followed: a network's sign-in portal answers every
+    // address with one, and the page it leads to is not the internet.
     engine::WebRequest request = engine::WebRequest::get(std::move(_url));
-    request.withTimeout(std::chrono::milliseconds(timeOut));
+    request.withTimeout(std::chrono::milliseconds(timeOut)).withMaxRedirects(0);
     try {
         engine::Runtime* runtime = engine::Runtime::current();
         if (runtime && engine::TaskScheduler::current()) {

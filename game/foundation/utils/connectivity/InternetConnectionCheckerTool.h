@@ -25,9 +25,9 @@ public:
     // it could not learn reads as offline but does not overwrite the last
     // one learnt.
     static engine::Task<bool> Check(engine::CancellationToken _ct, bool _forceCheck);
-    // One GET within the time-out; true for a final answer of 200-299. Any
-    // failure (time-out, no route, name, TLS, a final redirect, an error
-    // status, cancellation) gives false.
+    // One GET within the time-out that follows no redirect; true for an
+    // answer of 200-299. Any failure (time-out, no route, name, TLS, any
+    // redirect, an error status, cancellation) gives false.
     static engine::Task<bool> CheckIfOnline(std::string _url, engine::CancellationToken _ct);
 
     static bool GetCachedValue();

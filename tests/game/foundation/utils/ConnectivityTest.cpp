@@ -188,7 +188,10 @@ TEST_F(ConnectivityTest, OnlyAFinalAnswerOfTwoHundredsCountsAsOnline)
     enginetest::ClosedPort closed;
     server_.answer("/ok", LoopbackAnswer::text(204, ""));
     server_.answer("/missing", LoopbackAnswer::text(404, "no"));
-    server_.redirect("/moved", "/ok");
+    // A network's sign-in portal answers every address with a redirect to
+    // its own page.
+    server_.redirect("/portal", "/sign-in");
+    server_.answer("/sign-in", LoopbackAnswer::text(200, "sign in here"));
     server_.redirect("/loop", "/loop");
     server_.answer("/late", LoopbackAnswer::text(200, "late").after(3000ms));
     InternetConnectionCheckerTool::SetTimeOut(300);
@@ -201,7 +204,7 @@ TEST_F(ConnectivityTest, OnlyAFinalAnswerOfTwoHundredsCountsAsOnline)
         {"first refused, second answers", {closed.url(kTestFile), server_.url("/ok")}, true},
         {"refused", {closed.url(kTestFile)}, false},
         {"first 404, second answers", {server_.url("/missing"), server_.url("/ok")}, true},
-        {"a redirect followed to an answer", {server_.url("/moved")}, true},
+        {"a redirect, even to an answer", {server_.url("/portal")}, false},
         {"redirects to the end", {server_.url("/loop")}, false},
         {"an error status", {server_.url(kHome)}, false},
         {"a certificate nobody signed", {tls.url("/")}, false},
@@ -213,6 +216,8 @@ TEST_F(ConnectivityTest, OnlyAFinalAnswerOfTwoHundredsCountsAsOnline)
         EXPECT_EQ(awaitTask(InternetConnectionCheckerTool::Check({}, true)), c.online) << c.name;
         EXPECT_EQ(InternetConnectionCheckerTool::GetCachedValue(), c.online) << c.name;
     }
+    EXPECT_EQ(server_.requestCount("/sign-in"), 0u) << "no redirect is followed";
+    EXPECT_EQ(server_.requestCount("/loop"), 1u);
 }
 
 TEST_F(ConnectivityTest, TheInstantCheckRunsOnAWorkerWithoutDeadlockingTheMainThread)
