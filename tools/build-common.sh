@@ -1,6 +1,7 @@
 # Shared by ./play, ./test and .ci/run (sourced, not run): installs the Debian
 # packages listed in tools/packages.txt when some are missing, and configures
-# and builds a CMake/Ninja build folder.
+# and builds a CMake/Ninja build folder. tools/make-media.sh uses it for its
+# own list.
 
 GAME_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Parallel jobs of builds and ctest: every core unless GAME_JOBS says otherwise.
@@ -16,17 +17,19 @@ game_log()
     printf '==> %s\n' "$*" >&2
 }
 
-# The package names of tools/packages.txt, comments and blank lines dropped.
+# The package names of a list (tools/packages.txt by default), comments and
+# blank lines dropped.
 game_package_list()
 {
-    sed -e 's/#.*//' -e 's/[[:space:]]//g' "$GAME_ROOT/tools/packages.txt" | grep -v '^$'
+    sed -e 's/#.*//' -e 's/[[:space:]]//g' "${1:-$GAME_ROOT/tools/packages.txt}" | grep -v '^$'
 }
 
-# Installs whatever is missing; one dpkg-query call when everything is there.
+# game_install_packages [LIST]: installs whatever of the list (tools/packages.txt
+# by default) is missing; one dpkg-query call when everything is there.
 game_install_packages()
 {
     local -a wanted missing=()
-    mapfile -t wanted < <(game_package_list)
+    mapfile -t wanted < <(game_package_list "$@")
     local installed
     installed="$(dpkg-query -W -f='${Package} ${db:Status-Abbrev}\n' "${wanted[@]}" 2>/dev/null || true)"
     local package

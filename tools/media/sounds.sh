@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The sound effects under content/sounds: clicks, hands, thuds, the match,
+# a step per surface, a door's creak and the blows of Vuz's attack.
+source "$(dirname "$0")/common.sh"
+s="$MEDIA_SCRATCH"
+
+# A button pressed and let go: two short clicks on a small metal body.
+gen "$s/press.wav" synth 0.05 sine 2300 synth 0.05 sine mix 3400 fade q 0.001 0.05 0.045
+noise white 0.5 0.03 "$s/press-noise.wav" band 3000 1500 fade q 0.001 0.03 0.028
+mix "$s/press-click.wav" "$s/press.wav" "$s/press-noise.wav"
+gen "$s/press-body.wav" synth 0.08 sine 190 fade q 0.001 0.08 0.07
+mix "$s/press-all.wav" "$s/press-click.wav" "$s/press-body.wav"
+shape "$s/press-all.wav" "$s/release.wav" gain -9 pad 0.14
+mix "$s/button.wav" "$s/press-all.wav" "$s/release.wav"
+ship "$s/button.wav" sounds/button.wav -3
+
+# An item taken: a rustle of cloth and a soft knock of the fingers.
+noise pink 1 0.28 "$s/rustle.wav" band 1600 1200 tremolo 19 60 fade q 0.03 0.28 0.18
+gen "$s/knock.wav" synth 0.09 sine 140:90 fade q 0.002 0.09 0.08
+mix "$s/grab.wav" "$s/rustle.wav" "$s/knock.wav"
+ship "$s/grab.wav" sounds/grab.wav -4
+
+# An item landing: a dull thud with a little rattle.
+gen "$s/thud.wav" synth 0.4 sine 120:45 fade q 0.002 0.4 0.36
+noise brown 2 0.18 "$s/thud-noise.wav" lowpass 700 fade q 0.001 0.18 0.16
+noise white 2.5 0.12 "$s/rattle.wav" band 2500 900 tremolo 45 90 fade q 0.001 0.12 0.1 gain -12
+mix "$s/land.wav" "$s/thud.wav" "$s/thud-noise.wav" "$s/rattle.wav"
+ship "$s/land.wav" sounds/land.wav -3
+
+# A match: the head scratched along the box, then the flare and its hiss.
+noise white 3 0.22 "$s/scratch.wav" highpass 2500 tremolo 60 85 fade q 0.01 0.22 0.05
+noise pink 4 0.9 "$s/flare.wav" lowpass 2800 highpass 300 fade q 0.04 0.9 0.7
+gen "$s/flare-body.wav" synth 0.9 brownnoise lowpass 400 fade q 0.1 0.9 0.6 gain -6
+mix "$s/flare-all.wav" "$s/flare.wav" "$s/flare-body.wav"
+shape "$s/flare-all.wav" "$s/flare-late.wav" pad 0.18
+mix "$s/match.wav" "$s/scratch.wav" "$s/flare-late.wav"
+ship "$s/match.wav" sounds/match-strike.wav -2
+
+# Steps: a heel and a toe on each surface.
+# Hard floor: two knocks with a wooden body.
+noise white 5 0.04 "$s/heel-click.wav" band 1100 700 fade q 0.001 0.04 0.035
+gen "$s/heel-body.wav" synth 0.12 sine 160:110 fade q 0.001 0.12 0.1
+mix "$s/heel.wav" "$s/heel-click.wav" "$s/heel-body.wav"
+shape "$s/heel.wav" "$s/toe.wav" gain -7 pad 0.06
+mix "$s/step-hard.wav" "$s/heel.wav" "$s/toe.wav"
+ship "$s/step-hard.wav" sounds/step-hard.wav -4
+
+# Stones: gravel crunching under the sole.
+noise white 6 0.26 "$s/crunch.wav" band 3200 2400 tremolo 37 95 tremolo 23 70 fade q 0.008 0.26 0.18
+noise brown 6.5 0.14 "$s/crunch-body.wav" lowpass 500 fade q 0.002 0.14 0.12
+mix "$s/step-stones.wav" "$s/crunch.wav" "$s/crunch-body.wav"
+ship "$s/step-stones.wav" sounds/step-stones.wav -5
+
+# Grass: a soft swish of blades.
+noise pink 7 0.32 "$s/swish.wav" band 4200 3000 tremolo 13 45 fade q 0.06 0.32 0.22
+noise brown 7.5 0.1 "$s/swish-body.wav" lowpass 300 fade q 0.005 0.1 0.08 gain -8
+mix "$s/step-grass.wav" "$s/swish.wav" "$s/swish-body.wav"
+ship "$s/step-grass.wav" sounds/step-grass.wav -7
+
+# Water: a splash and two small bubbles.
+noise white 8 0.36 "$s/splash.wav" lowpass 2600 highpass 200 tremolo 9 50 fade q 0.004 0.36 0.3
+gen "$s/bubble-a.wav" synth 0.06 sine 450:1300 fade q 0.005 0.06 0.04 pad 0.08
+gen "$s/bubble-b.wav" synth 0.05 sine 700:1800 fade q 0.005 0.05 0.035 pad 0.17
+mix "$s/step-water.wav" "$s/splash.wav" "$s/bubble-a.wav" "$s/bubble-b.wav"
+ship "$s/step-water.wav" sounds/step-water.wav -5
+
+# A door's creak: a slipping hinge whose pitch wanders, through a wooden body.
+gen "$s/creak-slip.wav" synth 1.4 square 24/80 0 0 5 synth 1.4 sine amod 0.8 0 75
+shape "$s/creak-slip.wav" "$s/creak-wood.wav" band 750 250 band 1600 500 highpass 150 \
+    fade q 0.15 1.4 0.4
+noise pink 9 1.4 "$s/creak-air.wav" band 1200 400 fade q 0.2 1.4 0.4 gain -30
+mix "$s/creak.wav" "$s/creak-wood.wav" "$s/creak-air.wav"
+ship "$s/creak.wav" sounds/door-creak.wav -3
+
+# Vuz's blow: a heavy hit with a crack and a low boom.
+noise white 10 0.08 "$s/crack.wav" highpass 1200 fade q 0.001 0.08 0.07
+gen "$s/boom.wav" synth 0.7 sine 80:32 fade q 0.002 0.7 0.6
+noise brown 10.5 0.4 "$s/boom-noise.wav" lowpass 350 fade q 0.002 0.4 0.36
+mix "$s/hit.wav" "$s/crack.wav" "$s/boom.wav" "$s/boom-noise.wav"
+shape "$s/hit.wav" "$s/hit-room.wav" overdrive 8 pad 0 0.3 reverb 30 50 60 reverse fade q 0.1 reverse
+ship "$s/hit-room.wav" sounds/vuz-hit-strong.wav -1
