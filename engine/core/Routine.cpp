@@ -132,5 +132,13 @@ Awaiter custom(std::function<bool()> isDone)
     return Awaiter{std::move(wait)};
 }
 
+Awaiter taskEnd(std::function<bool()> isDone)
+{
+    RoutineWait wait;
+    wait.kind = RoutineWait::Kind::Task;
+    wait.ready = std::move(isDone);
+    return Awaiter{std::move(wait)};
+}
+
 } // namespace wait
 } // namespace engine

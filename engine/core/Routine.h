@@ -15,15 +15,19 @@ class RoutineScheduler;
 struct RoutineRecord;
 
 // What a suspended routine waits for. Every wait but end-of-frame and
-// another routine is first checked in the next frame's routine phase.
+// another routine is first checked in the next frame's routine phase; a
+// task that ends in a tasks phase also resumes its routines right after it.
 struct RoutineWait {
-    enum class Kind { NextFrame, Seconds, Until, EndOfFrame, Routine, Custom };
+    enum class Kind { NextFrame, Seconds, Until, EndOfFrame, Routine, Custom, Task };
     Kind kind = Kind::NextFrame;
     Clock clock = Clock::Scaled;
     double duration = 0.0;
     double startedAt = 0.0;
-    std::function<bool()> ready; // Until and Custom
+    std::function<bool()> ready; // Until, Custom and Task
     std::uint64_t routineId = 0; // Routine
+    // Task: the task was still pending when the current tasks phase began
+    // (or when the routine began waiting during it).
+    bool pendingInTasksPhase = false;
 };
 
 // A routine body: a coroutine run step by step by the frame loop on behalf of
@@ -119,6 +123,10 @@ Awaiter whileTrue(std::function<bool()> condition);
 Awaiter endOfFrame();
 // A custom wait object: polled once per frame until it answers true.
 Awaiter custom(std::function<bool()> isDone);
+// A task's end, as `isDone` tells it: checked like a custom wait, and also
+// right after each tasks phase, so that a task ending there resumes its
+// routine in that same frame (see TaskBridge.h).
+Awaiter taskEnd(std::function<bool()> isDone);
 
 } // namespace wait
 } // namespace engine

@@ -140,6 +140,43 @@ void RoutineScheduler::runRoutinePhase()
     }
 }
 
+void RoutineScheduler::beginTasksPhase()
+{
+    inTasksPhase_ = true;
+    for (const auto& [id, record] : records_) {
+        RoutineWait& wait = record->wait;
+        if (wait.kind == RoutineWait::Kind::Task && !record->ended && !record->running) {
+            wait.pendingInTasksPhase = !wait.ready();
+        }
+    }
+}
+
+void RoutineScheduler::resumeAfterTasksPhase()
+{
+    inTasksPhase_ = false;
+    std::vector<std::uint64_t> ids;
+    for (const auto& [id, record] : records_) {
+        if (record->wait.kind == RoutineWait::Kind::Task && record->wait.pendingInTasksPhase) {
+            ids.push_back(id);
+        }
+    }
+    for (std::uint64_t id : ids) {
+        RoutineRecord* record = find(id);
+        if (!record || record->ended || record->running || record->wait.kind != RoutineWait::Kind::Task ||
+            !record->wait.pendingInTasksPhase) {
+            continue;
+        }
+        record->wait.pendingInTasksPhase = false;
+        if (record->hostLife.ended()) {
+            stopRecord(*record);
+            continue;
+        }
+        if (record->wait.ready()) {
+            step(*record);
+        }
+    }
+}
+
 void RoutineScheduler::runEndOfFrame()
 {
     std::vector<std::uint64_t> ids;
@@ -164,6 +201,9 @@ void RoutineScheduler::runEndOfFrame()
 void RoutineScheduler::suspend(RoutineRecord& record, RoutineWait wait)
 {
     wait.startedAt = time_.now(wait.clock);
+    if (wait.kind == RoutineWait::Kind::Task) {
+        wait.pendingInTasksPhase = inTasksPhase_ && !wait.ready();
+    }
     record.wait = std::move(wait);
     record.suspendedOnFrame = time_.frameCount();
 }
@@ -198,6 +238,7 @@ bool RoutineScheduler::waitIsOver(RoutineRecord& record)
         return time_.now(wait.clock) - wait.startedAt >= wait.duration;
     case RoutineWait::Kind::Until:
     case RoutineWait::Kind::Custom:
+    case RoutineWait::Kind::Task:
         try {
             return wait.ready();
         } catch (const std::exception& error) {

@@ -47,8 +47,11 @@ public:
     bool running(RoutineHandle handle) const;
     int countFor(const Component& host) const;
 
-    // Frame loop phases.
+    // Frame loop phases. The tasks phase runs between beginTasksPhase and
+    // resumeAfterTasksPhase, which resumes the routines whose task ended in it.
     void runRoutinePhase();
+    void beginTasksPhase();
+    void resumeAfterTasksPhase();
     void runEndOfFrame();
 
     // Used by the awaiters of Routine.h.
@@ -68,6 +71,7 @@ private:
     const Time& time_;
     std::map<std::uint64_t, std::unique_ptr<RoutineRecord>> records_;
     std::uint64_t nextId_ = 1;
+    bool inTasksPhase_ = false;
     RoutineScheduler* previous_ = nullptr;
 };
 

@@ -118,7 +118,9 @@ void Runtime::step(double unscaledDelta)
     runFixedSteps();
     world_->lifecycle().runUpdates();
     routines_->runRoutinePhase();
+    routines_->beginTasksPhase();
     tasks_->runTasksPhase();
+    routines_->resumeAfterTasksPhase();
     invokes_->runPhase();
     runHooks(FramePhase::Animation);
     world_->lifecycle().runLateUpdates();

@@ -8,11 +8,14 @@ namespace engine {
 
 namespace wait {
 
-// A routine waiting for a task: polled once per frame in the routine phase.
+// A routine waiting for a task resumes in the frame the task ends: right
+// after the tasks phase when it ends there (a delay, a posted completion),
+// else at the next routine phase, so waits chained across routines and tasks
+// add up exactly. A task already ended is seen at the next frame's check.
 template <class T>
 Awaiter task(Task<T> awaited)
 {
-    return custom([awaited = std::move(awaited)] { return awaited.done(); });
+    return taskEnd([awaited = std::move(awaited)] { return awaited.done(); });
 }
 
 } // namespace wait

@@ -1,6 +1,7 @@
 #include "game/flow/GameManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/MusicPlayer.h"
@@ -656,6 +657,19 @@ engine::Routine GameManager::runFinalAnimation()
     co_await animation;
 }
 
+engine::Routine GameManager::finalAnimationThenFadeOut(int gameplayScene)
+{
+    // This step starts inside the load's scene-loaded hook, before the
+    // transition begins the fade-in that would kill a fade-out started
+    // there; an animation that is missing or ends at once waits a frame.
+    const std::int64_t loadedOnFrame = world().time().frameCount();
+    co_await runFinalAnimation();
+    if (world().time().frameCount() == loadedOnFrame) {
+        co_await engine::wait::nextFrame();
+    }
+    OnChangeGameplayScene(gameplayScene, 1.0f);
+}
+
 engine::Routine GameManager::PlayCorrespondingFinalCutScene()
 {
     switch (finalCutSceneIndex) {
@@ -664,13 +678,11 @@ engine::Routine GameManager::PlayCorrespondingFinalCutScene()
         finalCutSceneIndex = 1;
         break;
     case 1:
-        co_await runFinalAnimation();
-        OnChangeGameplayScene(5, 1.0f);
+        co_await finalAnimationThenFadeOut(5);
         finalCutSceneIndex = 2;
         break;
     case 2:
-        co_await runFinalAnimation();
-        OnChangeGameplayScene(3, 1.0f);
+        co_await finalAnimationThenFadeOut(3);
         finalCutSceneIndex = 3;
         break;
     default:

@@ -127,6 +127,7 @@ public:
 private:
     void Initialize();
     engine::Routine runFinalAnimation();
+    engine::Routine finalAnimationThenFadeOut(int gameplayScene);
     BetweenCutScene* cutSceneWithId(int id);
     // The alarm clock, the gas bottle and the candles, which the cemetery's
     // cutscene waits for.

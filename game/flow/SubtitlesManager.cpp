@@ -107,10 +107,10 @@ SubtitlesManager::Line SubtitlesManager::secondary()
                 "secondary"};
 }
 
-float SubtitlesManager::DurationPerCharacter() const
+double SubtitlesManager::DurationPerCharacter() const
 {
     const bool chinese = GameManager::instance && GameManager::instance->selectedLanguage == kChineseLanguage;
-    return chinese ? durationPerCaracter * 2.0f : durationPerCaracter;
+    return chinese ? durationPerCaracter * 2.0 : durationPerCaracter;
 }
 
 // Without a game manager the setting reads as its default, on.

@@ -27,7 +27,7 @@ public:
     void onDestroy() override;
 
     // Seconds a line stays per 16-bit text unit: twice as long in Chinese.
-    float DurationPerCharacter() const;
+    double DurationPerCharacter() const;
 
     // Title
     void ShowTitle(const std::string& key);
@@ -61,7 +61,9 @@ public:
     engine::Ref<engine::Text> secondaryMessageText;
     // The opacity of a shown line.
     float alpha = 1.0f;
-    float durationPerCaracter = 0.1f;
+    // In double, so that a line's time is as exact as the frame clock: a
+    // float's 0.1 makes 40 characters last a little over 4 s.
+    double durationPerCaracter = 0.1;
 
 private:
     // One subtitle line: its objects, the method name of its delayed hide

@@ -1,6 +1,6 @@
-// The window itself, on a real display: these tests skip where there is
-// none (ctest runs them once more under a virtual X display when the
-// machine has xvfb-run).
+// The window itself, on a real display. Where the machine has xvfb-run,
+// ctest runs them only under a virtual X display; elsewhere they skip when
+// there is no display.
 
 #include <gtest/gtest.h>
 

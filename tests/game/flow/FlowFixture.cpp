@@ -51,13 +51,13 @@ void FlowTest::start(int sceneIndex)
 void FlowTest::frames(int count)
 {
     for (int i = 0; i < count; ++i) {
-        runtime().step(kFrame);
+        runtime().step(frame_);
     }
 }
 
 void FlowTest::seconds(double duration)
 {
-    frames(static_cast<int>(duration / kFrame + 0.5));
+    frames(static_cast<int>(duration / frame_ + 0.5));
 }
 
 bool FlowTest::stepUntil(const std::function<bool()>& done, double limit)
@@ -67,7 +67,7 @@ bool FlowTest::stepUntil(const std::function<bool()>& done, double limit)
         if (now() >= until) {
             return false;
         }
-        runtime().step(kFrame);
+        runtime().step(frame_);
     }
     return true;
 }
@@ -119,7 +119,7 @@ void FlowTest::tap(const std::string& key)
     engine::InputState frame;
     frame.taps.push_back(key);
     runtime().service<engine::PlayerInput>().publish(frame);
-    runtime().step(kFrame);
+    runtime().step(frame_);
     runtime().service<engine::PlayerInput>().publish(engine::InputState{});
 }
 

@@ -28,10 +28,13 @@ inline bool contains(const std::vector<std::string>& calls, const std::string& c
 
 // A fresh runtime over tests/fixtures/flow (the ten scenes of the game, the
 // logo without a video) with a data folder of its own, stepped in frames of
-// 1/20 s, which the flow's delays divide exactly.
+// 1/20 s, which the flow's delays divide exactly, or of a binary-exact
+// length a test chooses (useFrame), where sums of frames are exact too.
 class FlowTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 0.05;
+
+    void useFrame(double delta) { frame_ = delta; }
 
     void SetUp() override;
     void TearDown() override;
@@ -62,6 +65,7 @@ protected:
     void tap(const std::string& key);
 
     engine::LogCapture log_;
+    double frame_ = kFrame;
     std::filesystem::path dataFolder_;
     std::unique_ptr<engine::Runtime> runtime_;
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,32 @@ TEST_F(GameplayTest, TheGameOverWindowReturnsToTheMenuAndClosesOnceTheScreenIsCo
     seconds(0.2);
     EXPECT_FALSE(window.window->activeSelf());
     ASSERT_TRUE(stepUntil([this] { return activeScene() == 2; }, 2.5));
+}
+
+TEST_F(GameplayTest, CompletingTheGamePlaysTheFinalSequenceThroughTheFirstLevelTheNewQuarterAndBack)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    travelTo(5);
+    std::vector<int> loads;
+    const engine::Subscription loaded = world().sceneLoaded.subscribe(
+        [&loads](const engine::SceneHandle& scene) { loads.push_back(scene.index); });
+    log_.clear();
+    // The levels of this fixture have no final animation: each step goes on
+    // as soon as its level has loaded.
+    GameManager::instance->OnCompleteGame();
+    ASSERT_TRUE(stepUntil([this] { return GameManager::instance->finalCutSceneIndex == 3 && settled(); }));
+    world().sceneLoaded.unsubscribe(loaded);
+
+    EXPECT_EQ(loads, (std::vector<int>{3, 5, 3}));
+    const std::vector<std::string> messages = log_.messages(engine::LogLevel::Info);
+    std::vector<std::string> fades;
+    std::copy_if(messages.begin(), messages.end(), std::back_inserter(fades),
+                 [](const std::string& line) { return line.starts_with("Start Fade"); });
+    EXPECT_EQ(fades,
+              (std::vector<std::string>{"Start Fade Out to Scene 3 with duration = 1", "Start Fade In",
+                                        "Start Fade Out to Scene 5 with duration = 1", "Start Fade In",
+                                        "Start Fade Out to Scene 3 with duration = 1", "Start Fade In"}));
 }
 
 TEST_F(GameplayTest, TheRemoveAdsOfferAfterACatchComesOnlyAtItsFrequency)

@@ -93,24 +93,33 @@ struct MenuHoldCase {
     double expectedHold;
 };
 
-class MenuHoldTest : public FlowTest, public ::testing::WithParamInterface<MenuHoldCase> {};
+class MenuHoldTest : public FlowTest, public ::testing::WithParamInterface<MenuHoldCase> {
+protected:
+    // Starts from the logo with the case's advert and cross-promotion kit;
+    // the app-open displayer, bound when the case has one at hand.
+    std::shared_ptr<ReadyAOADisplayer> startCase(const MenuHoldCase& c)
+    {
+        engine::Container& container = runtime().container();
+        if (c.advertsRemoved) {
+            container.bind<IAdsManager>().toInstance(adsRemoved());
+        }
+        auto appOpen = std::make_shared<ReadyAOADisplayer>();
+        if (c.appOpenAdvertAtHand) {
+            container.bind<IAdsAOADisplayer>().toInstance(appOpen);
+        }
+        auto campaigns = std::make_shared<ScriptedCampaignManager>(c.campaignAvailable,
+                                                                   c.campaignReadyFromPoll, c.campaignThrows);
+        container.bind<ICampaignManager>().toInstance(campaigns);
+        runtime().preferences().setInt("language", 1);
+        start(0);
+        return appOpen;
+    }
+};
 
 TEST_P(MenuHoldTest, TheSplashWaitsForTheAppOpenAdvertAndTheCrossPromotionAtMostTheMaximum)
 {
     const MenuHoldCase& c = GetParam();
-    engine::Container& container = runtime().container();
-    if (c.advertsRemoved) {
-        container.bind<IAdsManager>().toInstance(adsRemoved());
-    }
-    auto appOpen = std::make_shared<ReadyAOADisplayer>();
-    if (c.appOpenAdvertAtHand) {
-        container.bind<IAdsAOADisplayer>().toInstance(appOpen);
-    }
-    auto campaigns = std::make_shared<ScriptedCampaignManager>(c.campaignAvailable, c.campaignReadyFromPoll,
-                                                               c.campaignThrows);
-    container.bind<ICampaignManager>().toInstance(campaigns);
-    runtime().preferences().setInt("language", 1);
-    start(0);
+    const std::shared_ptr<ReadyAOADisplayer> appOpen = startCase(c);
 
     ASSERT_TRUE(stepUntil([this] { return activeScene() == 2; }));
     const double menu = now();
@@ -120,6 +129,23 @@ TEST_P(MenuHoldTest, TheSplashWaitsForTheAppOpenAdvertAndTheCrossPromotionAtMost
     EXPECT_EQ(appOpen->shown,
               c.appOpenAdvertAtHand ? std::vector<std::string>{"LAUNCH"} : std::vector<std::string>{});
     EXPECT_EQ(log_.containsAt(engine::LogLevel::Error, "CAMPAIN MANAGER ERROR"), c.campaignThrows);
+}
+
+TEST_P(MenuHoldTest, OnBinaryExactFramesTheBarFillsAndTheMenuFadesInTheFrameTheWaitsEnd)
+{
+    const MenuHoldCase& c = GetParam();
+    useFrame(0.125);
+    startCase(c);
+    TransitionManager& transition = *TransitionManager::instance;
+
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 2; }));
+    const double menu = now();
+    ASSERT_TRUE(stepUntil([this] { return log_.contains("Start Fade In"); }));
+    EXPECT_DOUBLE_EQ(now() - menu, c.expectedHold);
+    EXPECT_FLOAT_EQ(transition.fillImage->fillAmount(), 1.0f);
+    const double fadeIn = now();
+    ASSERT_TRUE(stepUntil([&] { return !transition.loading; }));
+    EXPECT_DOUBLE_EQ(now() - fadeIn, 3.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -83,7 +83,7 @@ TEST_F(SubtitlesTest, WakingTakesTheGroupsAndHidesTheLines)
     EXPECT_EQ(manager_->secondaryCanvasGroup.get(), secondary_.group.get());
     EXPECT_FALSE(shown(primary_));
     EXPECT_FALSE(shown(secondary_));
-    EXPECT_FLOAT_EQ(manager_->durationPerCaracter, 0.1f);
+    EXPECT_DOUBLE_EQ(manager_->durationPerCaracter, 0.1);
 }
 
 TEST_F(SubtitlesTest, ALineFadesInAndStaysForItsLengthTwiceAsLongInChinese)
@@ -107,9 +107,37 @@ TEST_F(SubtitlesTest, ALineFadesInAndStaysForItsLengthTwiceAsLongInChinese)
         EXPECT_FLOAT_EQ(primary_.group->alpha(), 0.0f) << language;
     }
     GameManager::instance->selectedLanguage = kEnglish;
-    EXPECT_FLOAT_EQ(manager_->DurationPerCharacter(), 0.1f);
+    EXPECT_DOUBLE_EQ(manager_->DurationPerCharacter(), 0.1);
     GameManager::instance->selectedLanguage = kChinese;
-    EXPECT_FLOAT_EQ(manager_->DurationPerCharacter(), 0.2f);
+    EXPECT_DOUBLE_EQ(manager_->DurationPerCharacter(), 0.2);
+}
+
+// The same, stepped in frames of 1/8 s, where a hide due at a whole frame
+// comes in that frame.
+class SubtitlesOnExactFramesTest : public SubtitlesTest {
+protected:
+    void SetUp() override
+    {
+        useFrame(0.125);
+        SubtitlesTest::SetUp();
+    }
+};
+
+TEST_F(SubtitlesOnExactFramesTest, ALineGoesInTheFrameItsTimeEnds)
+{
+    struct Case {
+        int language;
+        int length;
+        double stay;
+    };
+    const std::vector<Case> cases{
+        {kEnglish, 5, 0.5}, {kEnglish, 40, 4.0}, {kChinese, 40, 8.0}, {kEnglish, 75, 7.5}};
+    for (const Case& c : cases) {
+        GameManager::instance->selectedLanguage = c.language;
+        manager_->ShowLocalizedSubtitle(std::string(static_cast<std::size_t>(c.length), 'a'), true);
+        // The hide is due at `stay`, then the fade out takes 0.25 s.
+        EXPECT_DOUBLE_EQ(secondsUntilHidden(primary_), c.stay + 0.25) << c.length << " in " << c.language;
+    }
 }
 
 TEST_F(SubtitlesTest, TheTimeCountsSixteenBitUnitsNotBytes)
