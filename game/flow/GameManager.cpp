@@ -27,7 +27,7 @@
 #include "game/monetization/RemoveAdsBanner.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
-#include "game/world/puzzles/LevelScenes.h"
+#include "game/shared/LevelScenes.h"
 #include "game/world/puzzles/PuzlesManager.h"
 
 namespace {

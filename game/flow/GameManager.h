@@ -8,9 +8,9 @@
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/crosspromo/ICampaignManager.h"
-#include "game/flow/GameFlowTypes.h"
+#include "game/shared/GameFlowTypes.h"
 #include "game/monetization/IAdsManager.h"
-#include "game/world/puzzles/PuzleTypes.h"
+#include "game/shared/PuzleTypes.h"
 
 // The one game-wide component of the run, made in the set-up scene and
 // kept across scene loads: the player's settings (each stored in the

@@ -2,7 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
-#include "game/world/puzzles/LevelScenes.h"
+#include "game/shared/LevelScenes.h"
 
 GameplayPorts& GameplayPorts::current()
 {

@@ -6,8 +6,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/PortSlot.h"
 #include "engine/core/Ref.h"
-#include "game/flow/GameFlowTypes.h"
-#include "game/world/puzzles/PuzleTypes.h"
+#include "game/shared/GameFlowTypes.h"
+#include "game/shared/PuzleTypes.h"
 
 namespace engine {
 class Object;

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/TypeBuilder.h"
-#include "game/flow/GameFlowTypes.h"
+#include "game/shared/GameFlowTypes.h"
 
 // The way into a scene for a scene started on its own (a test road that
 // carries the long-lived managers itself): once it starts, and after

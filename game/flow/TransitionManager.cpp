@@ -26,7 +26,7 @@
 #include "game/monetization/NoAdsDisplayer.h"
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/ServiceFallback.h"
-#include "game/world/puzzles/LevelScenes.h"
+#include "game/shared/LevelScenes.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "game/crosspromo/ICampaignManager.h"
-#include "game/flow/GameFlowTypes.h"
+#include "game/shared/GameFlowTypes.h"
 #include "game/foundation/utils/connectivity/IConnectivityChecker.h"
 #include "game/foundation/utils/time/ITimeAdapter.h"
 #include "game/monetization/IAdsAOADisplayer.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
-#include "game/world/puzzles/PuzleTypes.h"
+#include "game/shared/PuzleTypes.h"
 
 // The hints window. Until the interface is built it only records what it was
 // asked, in order.

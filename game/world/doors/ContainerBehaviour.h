@@ -11,7 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "game/world/player/InteractableItem.h"
 #include "game/world/player/InteractableItemTypes.h"
-#include "game/world/puzzles/PuzleTypes.h"
+#include "game/shared/PuzleTypes.h"
 
 namespace engine {
 class Collider;

@@ -10,7 +10,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/LayerMask.h"
-#include "game/flow/GameFlowTypes.h"
+#include "game/shared/GameFlowTypes.h"
 #include "game/world/enemy/VuzTypes.h"
 
 namespace engine {

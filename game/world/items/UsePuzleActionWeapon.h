@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/world/player/InteractableItem.h"
-#include "game/world/puzzles/PuzleTypes.h"
+#include "game/shared/PuzleTypes.h"
 
 // A weapon a friendly character holds out: taking it performs the puzzle
 // action, tells the character and removes the offered weapon from view.

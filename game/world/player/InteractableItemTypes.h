@@ -8,8 +8,8 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/flow/GameFlowTypes.h"
-#include "game/world/puzzles/PuzleTypes.h"
+#include "game/shared/GameFlowTypes.h"
+#include "game/shared/PuzleTypes.h"
 
 // The fixed (not carryable) interactables. Authored scenes store these
 // numbers, so they never change.

@@ -10,7 +10,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/AnimationCurve.h"
 #include "game/world/player/PlayerHidingPort.h"
-#include "game/world/puzzles/PuzleTypes.h"
+#include "game/shared/PuzleTypes.h"
 
 namespace engine {
 class CharacterController;

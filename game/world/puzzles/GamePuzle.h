@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/FieldReader.h"
-#include "game/flow/GameFlowTypes.h"
-#include "game/world/puzzles/PuzleTypes.h"
+#include "game/shared/GameFlowTypes.h"
+#include "game/shared/PuzleTypes.h"
 
 // One puzzle of the run: the level where it is solved, its hint texts and
 // whether it has been solved. Authored in the puzzle registry's list.

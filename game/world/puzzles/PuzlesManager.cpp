@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/interface/HintsWindowController.h"
-#include "game/world/puzzles/LevelScenes.h"
+#include "game/shared/LevelScenes.h"
 
 engine::StaticInstance<PuzlesManager> PuzlesManager::instance;
 

@@ -12,7 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
-#include "game/flow/GameFlowTypes.h"
+#include "game/shared/GameFlowTypes.h"
 
 namespace flowtest {
 

@@ -13,7 +13,7 @@
 #include "game/interface/CustomCheckboxBehaviour.h"
 #include "game/interface/GameUIManager.h"
 #include "game/monetization/RemoveAdsBanner.h"
-#include "game/world/puzzles/LevelScenes.h"
+#include "game/shared/LevelScenes.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"
 

@@ -1,4 +1,4 @@
-#include "game/flow/GameFlowTypes.h"
+#include "game/shared/GameFlowTypes.h"
 
 #include <string>
 

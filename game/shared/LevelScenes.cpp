@@ -1,4 +1,4 @@
-#include "game/world/puzzles/LevelScenes.h"
+#include "game/shared/LevelScenes.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/flow/GameFlowTypes.h"
+#include "game/shared/GameFlowTypes.h"
 
 namespace engine {
 class Runtime;

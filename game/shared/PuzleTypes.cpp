@@ -1,4 +1,4 @@
-#include "game/world/puzzles/PuzleTypes.h"
+#include "game/shared/PuzleTypes.h"
 
 #include <array>
 #include <string_view>
