@@ -99,17 +99,25 @@ void SaveAllLocalDataOnLoad::describe(engine::TypeBuilder<SaveAllLocalDataOnLoad
 
 void SaveAllLocalDataOnLoad::React()
 {
+    std::vector<std::shared_ptr<LocalSaveData>> loaded;
     for (const auto& record : moduleManager->SaveDatas()) {
         if (record) {
             serializer->DeserializeData(record->serializedData);
+            loaded.push_back(record);
         }
     }
-    // Nothing has asked for the loaded values yet, so a save that rebuilt the
-    // lists from the registry would write empty modules: the records go out
-    // as they were read.
     if (cipherMadeANewKey()) {
-        saver->RewriteLocalData();
+        // Nothing has asked for the loaded values yet: the save writes them
+        // beside whatever is registered, so the files keep every value.
+        keeper_.keepInNextSave(saver, std::move(loaded));
+        saver->SaveLocalData();
     }
+}
+
+void SaveAllLocalDataOnLoad::onDestroy()
+{
+    keeper_.cancel();
+    OnLoadLocalDataConsequence::onDestroy();
 }
 
 void SaveLocalDataOnLoad::describe(engine::TypeBuilder<SaveLocalDataOnLoad>& type)
@@ -123,12 +131,22 @@ void SaveLocalDataOnLoad::describe(engine::TypeBuilder<SaveLocalDataOnLoad>& typ
 
 void SaveLocalDataOnLoad::React()
 {
-    if (const auto record = moduleNamed(*moduleManager, saveDataModuleName, "SaveLocalDataOnLoad")) {
+    const auto record = moduleNamed(*moduleManager, saveDataModuleName, "SaveLocalDataOnLoad");
+    if (record) {
         serializer->DeserializeData(record->serializedData);
     }
     if (cipherMadeANewKey()) {
-        saver->RewriteLocalData();
+        if (record) {
+            keeper_.keepInNextSave(saver, {record});
+        }
+        saver->SaveLocalData();
     }
+}
+
+void SaveLocalDataOnLoad::onDestroy()
+{
+    keeper_.cancel();
+    OnLoadLocalDataConsequence::onDestroy();
 }
 
 void DisableLocalDataSaverOnErase::describe(engine::TypeBuilder<DisableLocalDataSaverOnErase>& type)
