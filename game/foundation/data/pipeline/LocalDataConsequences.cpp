@@ -5,6 +5,7 @@
 #include "game/foundation/data/model/LocalDataAssets.h"
 #include "game/foundation/data/pipeline/AddToLocalDataParameterModifierOnSave.h"
 #include "game/foundation/data/pipeline/DisableLocalDataSaverOnErase.h"
+#include "game/foundation/data/pipeline/EnableLocalDataSaverOnAfterLoad.h"
 #include "game/foundation/data/pipeline/LoadAllLocalDataBeforeSave.h"
 #include "game/foundation/data/pipeline/LoadLocalDataOnAfterInitialize.h"
 #include "game/foundation/data/pipeline/SaveAllLocalDataOnLoad.h"
@@ -154,6 +155,11 @@ void DisableLocalDataSaverOnErase::describe(engine::TypeBuilder<DisableLocalData
     type.inject(&DisableLocalDataSaverOnErase::service).inject(&DisableLocalDataSaverOnErase::saver);
 }
 
+void EnableLocalDataSaverOnAfterLoad::describe(engine::TypeBuilder<EnableLocalDataSaverOnAfterLoad>& type)
+{
+    type.inject(&EnableLocalDataSaverOnAfterLoad::service).inject(&EnableLocalDataSaverOnAfterLoad::saver);
+}
+
 void AddToLocalDataParameterModifierOnSave::describe(
     engine::TypeBuilder<AddToLocalDataParameterModifierOnSave>& type)
 {
@@ -175,4 +181,5 @@ ENGINE_COMPONENT(SerializeLocalDataBeforeSave)
 ENGINE_COMPONENT(SaveAllLocalDataOnLoad)
 ENGINE_COMPONENT(SaveLocalDataOnLoad)
 ENGINE_COMPONENT(DisableLocalDataSaverOnErase)
+ENGINE_COMPONENT(EnableLocalDataSaverOnAfterLoad)
 ENGINE_COMPONENT(AddToLocalDataParameterModifierOnSave)
