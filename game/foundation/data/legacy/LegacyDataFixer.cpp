@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/core/FieldReader.h"
+#include "engine/data/Json.h"
 #include "game/foundation/data/model/LocalSaveData.h"
 #include "game/foundation/data/serializer/LocalSaveDataFormatError.h"
 #include "game/foundation/data/serializer/LocalSaveDataJson.h"
@@ -70,6 +71,8 @@ std::string LegacyDataFixer::FixData(const std::string& jsonString) const
     if (!jsonString.empty()) {
         try {
             old = Json::parse(jsonString);
+        } catch (const Json::parse_error& error) {
+            throw LocalSaveDataFormatError("old save data: not JSON" + engine::describeParseError(error));
         } catch (const Json::exception& error) {
             throw LocalSaveDataFormatError(std::string("old save data: not JSON: ") + error.what());
         }

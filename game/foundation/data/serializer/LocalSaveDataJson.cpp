@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/data/Json.h"
 #include "game/foundation/data/serializer/LocalSaveDataFormatError.h"
 #include "game/foundation/data/serializer/LocalValueJson.h"
 
@@ -143,8 +144,11 @@ std::shared_ptr<LocalSaveData> LocalSaveDataJson::read(std::string_view text)
     Json json;
     try {
         json = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        // Where, never what: the text may be a player's whole save.
+        throw LocalSaveDataFormatError("save data: not JSON" + engine::describeParseError(error));
     } catch (const Json::exception& error) {
-        // Parse errors, and numbers beyond what a double holds.
+        // Numbers beyond what a double holds.
         throw LocalSaveDataFormatError(std::string("save data: not JSON: ") + error.what());
     }
     requireRecordShape(json);
