@@ -17,6 +17,7 @@
 #include "engine/base/Numbers.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataFolder.h"
+#include "engine/data/DataFolderLock.h"
 #include "engine/input/InputPlayback.h"
 #include "engine/input/PlayerInput.h"
 #ifdef GAME_HAS_WINDOW
@@ -133,6 +134,7 @@ int run(const PlayOptions& options)
     const engine::DataFolder data =
         engine::DataFolder::resolve(options.dataDir.value_or(std::filesystem::path{}));
     data.ensure();
+    const engine::DataFolderLock dataLock(data.root());
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.contentFolder = contentFolder();

@@ -159,13 +159,34 @@ std::vector<std::string> Files::list(const std::filesystem::path& folder, std::s
     return names;
 }
 
-std::string Files::readText(const std::filesystem::path& path)
+std::string Files::readText(const std::filesystem::path& path, std::uintmax_t maxBytes)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a pipe does not wait for a writer; it
+    // changes nothing for the regular files that are read.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
         throw failure(path, "cannot read", reason(errno));
     }
+    struct Closer {
+        int descriptor;
+        ~Closer() { ::close(descriptor); }
+    } closer{descriptor};
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        throw failure(path, "cannot read", reason(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw failure(path, "cannot read", "it is not a regular file");
+    }
+    const auto tooLarge = [&] {
+        return failure(path, "cannot read",
+                       "it is larger than the " + std::to_string(maxBytes) + " bytes a file may have here");
+    };
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        throw tooLarge();
+    }
     std::string text;
+    text.reserve(static_cast<std::size_t>(status.st_size));
     std::array<char, 65536> buffer{};
     for (;;) {
         const ssize_t count = ::read(descriptor, buffer.data(), buffer.size());
@@ -173,16 +194,17 @@ std::string Files::readText(const std::filesystem::path& path)
             if (errno == EINTR) {
                 continue;
             }
-            const int error = errno;
-            ::close(descriptor);
-            throw failure(path, "cannot read", reason(error));
+            throw failure(path, "cannot read", reason(errno));
         }
         if (count == 0) {
             break;
         }
+        // A file that grows while it is read is held to the same limit.
+        if (text.size() + static_cast<std::size_t>(count) > maxBytes) {
+            throw tooLarge();
+        }
         text.append(buffer.data(), static_cast<std::size_t>(count));
     }
-    ::close(descriptor);
     return text;
 }
 

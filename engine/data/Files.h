@@ -40,7 +40,13 @@ public:
     static std::vector<std::string> list(const std::filesystem::path& folder, std::string_view pattern = "*");
 
     // Reading and writing.
-    static std::string readText(const std::filesystem::path& path);
+    // The largest file readText reads unless told otherwise: data and content
+    // files are far smaller, so anything bigger is not one of them.
+    static constexpr std::uintmax_t kMaxReadBytes = std::uintmax_t{64} << 20;
+    // The whole of a regular file. Anything else named like one (a folder, a
+    // pipe, a device), a file larger than `maxBytes` or one that cannot be
+    // opened throws FileError, without waiting on a pipe's writer.
+    static std::string readText(const std::filesystem::path& path, std::uintmax_t maxBytes = kMaxReadBytes);
     // Replaces the file whole or not at all: the text goes to a temporary file
     // beside it, is flushed to the disk and renamed over the target. Missing
     // folders on the way are created. On failure the old file stays as it was.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -27,6 +28,22 @@ std::string plainMessage(const nlohmann::ordered_json::exception& error)
 
 } // namespace
 
+std::string describeParseError(const nlohmann::json::parse_error& error)
+{
+    std::string text = plainMessage(error);
+    // The library quotes the token it stopped in; the position says enough.
+    const std::size_t excerpt = text.find("; last read:");
+    if (excerpt != std::string::npos) {
+        text.erase(excerpt);
+    }
+    // " at line 3, column 10: ..." follows the kind.
+    constexpr std::string_view kKind = "parse error";
+    if (text.starts_with(kKind)) {
+        text.erase(0, kKind.size());
+    }
+    return text;
+}
+
 JsonFileError::JsonFileError(std::filesystem::path path, const std::string& message, std::size_t byte)
     : FileError(std::move(path), message), byte_(byte)
 {
@@ -39,7 +56,7 @@ nlohmann::ordered_json readJsonFile(const std::filesystem::path& path)
         return nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::ordered_json::parse_error& error) {
         // The library's text carries the line and column of the fault.
-        throw JsonFileError(path, "invalid JSON in '" + path.string() + "': " + plainMessage(error),
+        throw JsonFileError(path, "invalid JSON in '" + path.string() + "'" + describeParseError(error),
                             error.byte);
     }
 }

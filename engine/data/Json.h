@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,8 @@
 namespace engine {
 
 // A JSON file that is not valid JSON (or cannot be written as such); the
-// message names the file and, for a parse, the line and column.
+// message names the file and, for a parse, the line and column, and never
+// quotes the file's text.
 class JsonFileError : public FileError {
 public:
     JsonFileError(std::filesystem::path path, const std::string& message, std::size_t byte = 0);
@@ -23,6 +25,11 @@ public:
 private:
     std::size_t byte_ = 0;
 };
+
+// Where a parse stopped and why (" at line 3, column 10: syntax error while
+// parsing value - invalid literal"), never quoting the text read, which may
+// hold a secret or a player's data.
+std::string describeParseError(const nlohmann::json::parse_error& error);
 
 // Members keep the order of the file.
 // Throws FileError when the file cannot be read, JsonFileError when it is not JSON.

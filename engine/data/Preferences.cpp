@@ -173,20 +173,47 @@ void Preferences::store(std::string_view key, Value value)
     saveLocked();
 }
 
-void Preferences::saveLocked() const
+void Preferences::saveLocked()
 {
-    Json json = Json::object();
-    for (const auto& [key, value] : values_) {
-        if (const int* number = std::get_if<int>(&value)) {
-            json[key] = Json{{kIntRecord, *number}};
-        } else if (const float* real = std::get_if<float>(&value)) {
-            json[key] = Json{{kFloatRecord, floatToJson(*real)}};
-        } else {
-            json[key] = Json{{kStringRecord, std::get<std::string>(value)}};
+    if (fileUnread_) {
+        if (!unreadReported_) {
+            unreadReported_ = true;
+            Log::error(
+                "preferences not saved: '" + file_.string() +
+                    "' could not be read at start and is left as it is; changes are kept for this run only",
+                file_.string());
         }
+        return;
     }
+    // One record per line, in key order, each dumped on its own: building one
+    // ordered document would search its members at every insertion.
+    std::string text = "{";
+    const char* separator = "\n  ";
     try {
-        writeJsonFileAtomic(file_, json, true);
+        for (const auto& [key, value] : values_) {
+            Json record;
+            if (const int* number = std::get_if<int>(&value)) {
+                record = Json{{kIntRecord, *number}};
+            } else if (const float* real = std::get_if<float>(&value)) {
+                record = Json{{kFloatRecord, floatToJson(*real)}};
+            } else {
+                record = Json{{kStringRecord, std::get<std::string>(value)}};
+            }
+            text += separator;
+            text += Json(key).dump();
+            text += ": ";
+            text += record.dump();
+            separator = ",\n  ";
+        }
+    } catch (const Json::exception& error) {
+        // Keys and texts are checked when set, so this is not expected.
+        Log::error(std::string("preferences not saved: a value cannot be written as JSON: ") + error.what(),
+                   file_.string());
+        return;
+    }
+    text += values_.empty() ? "}\n" : "\n}\n";
+    try {
+        Files::writeAtomic(file_, text);
     } catch (const FileError& error) {
         Log::error(std::string("preferences not saved: ") + error.what(), file_.string());
     }
@@ -198,11 +225,24 @@ void Preferences::load()
     if (!Files::exists(file_)) {
         return;
     }
-    Json json;
+    std::string text;
     try {
-        json = readJsonFile(file_);
+        text = Files::readText(file_);
     } catch (const FileError& error) {
-        moveAside(error.what());
+        // Not read is not damaged: once it can be read again it comes back.
+        fileUnread_ = true;
+        Log::error(std::string("preferences start empty: ") + error.what() +
+                       "; the file is left as it is and not written in this run",
+                   file_.string());
+        return;
+    }
+    // A map-backed document: the file's order does not matter, as the store
+    // keeps its keys sorted.
+    nlohmann::json json;
+    try {
+        json = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        moveAside("invalid JSON in preferences file '" + file_.string() + "'" + describeParseError(error));
         return;
     }
     const auto misshapen = [this](std::string_view problem) {
@@ -215,12 +255,12 @@ void Preferences::load()
     std::map<std::string, Value, std::less<>> loaded;
     for (const auto& [key, record] : json.items()) {
         std::string problem;
-        std::optional<Value> value = valueFromRecord(record, problem);
+        std::optional<Value> value = valueFromRecord(Json(record), problem);
         if (!value) {
             misshapen("key \"" + key + "\" " + problem);
             return;
         }
-        loaded.emplace(key, std::move(*value));
+        loaded.emplace_hint(loaded.end(), key, std::move(*value));
     }
     values_ = std::move(loaded);
 }

@@ -19,10 +19,17 @@ namespace engine {
 // Floats are written as the shortest decimal that reads back to the same
 // 32-bit value; non-finite ones as "NaN", "Infinity" or "-Infinity".
 //
-// A file that is not such an object is logged as an error, moved aside to
-// "<file>.broken" (or "<file>.broken.N" when that is taken) and the store
-// starts empty. A write that fails is logged as an error; the change is kept
-// in memory and goes to disk with the next write that succeeds.
+// A file that was read and is not such an object is logged as an error
+// (naming the file, and the line and column of a JSON fault, never its
+// text), moved aside to "<file>.broken" (or "<file>.broken.N" when that is
+// taken) and the store starts empty. A file that cannot be read (no
+// permission, not a regular file, too large) may be sound: it is logged as an
+// error with the reason and left where it is, and the store starts empty and
+// never writes over it in this run (changes stay in memory). A write that
+// fails is logged as an error; the change is kept in memory and goes to disk
+// with the next write that succeeds.
+//
+// Saving is linear in the number of keys; loading is n log n.
 class Preferences {
 public:
     static constexpr const char* kFileName = "preferences.json";
@@ -51,11 +58,14 @@ private:
     void load();
     void moveAside(const std::string& why);
     void store(std::string_view key, Value value);
-    void saveLocked() const;
+    void saveLocked();
 
     std::filesystem::path file_;
     mutable std::mutex mutex_;
     std::map<std::string, Value, std::less<>> values_;
+    // The file on disk could not be read: it is never written over.
+    bool fileUnread_ = false;
+    bool unreadReported_ = false;
 };
 
 } // namespace engine

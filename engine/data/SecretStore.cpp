@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
+#include "engine/data/Json.h"
 
 #include <map>
 
@@ -49,8 +50,14 @@ Secrets readSecrets(const std::filesystem::path& file)
         Log::error(std::string("Secret store: ") + error.what(), file.string());
         throw;
     }
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    Json json;
+    try {
+        json = Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        moveAside(file, "is not valid JSON" + describeParseError(error));
+        return secrets;
+    }
+    if (!json.is_object()) {
         moveAside(file, "is not a JSON object");
         return secrets;
     }

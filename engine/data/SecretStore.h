@@ -14,8 +14,10 @@ namespace engine {
 // secret's name only.
 //
 // The file is an object of strings: {"saveKey": "..."}. A file that is not
-// such an object is logged as an error and moved aside to "<file>.broken"
-// (or "<file>.broken.N"), keeping its mode, and the store reads as empty.
+// such an object is logged as an error (with the line and column of a JSON
+// fault, never the text) and moved aside to "<file>.broken" (or
+// "<file>.broken.N"), keeping its mode, and the store reads as empty. A file
+// that cannot be read stays where it is.
 // Every read goes to the file, so several stores over one file agree.
 class SecretStore {
 public:

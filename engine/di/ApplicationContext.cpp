@@ -1,9 +1,9 @@
 #include "engine/di/ApplicationContext.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "engine/data/Files.h"
 
 namespace engine {
 
@@ -26,16 +26,17 @@ void ApplicationContext::build(const std::vector<std::string>& installerNames, C
 std::vector<std::string> ApplicationContext::readInstallerList(const std::filesystem::path& file)
 {
     const std::string where = "context file '" + file.string() + "'";
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        throw ContainerError("cannot read " + where);
+    // A regular file of sensible size only: a pipe in its place must not hang the start.
+    std::string text;
+    try {
+        text = Files::readText(file);
+    } catch (const FileError& error) {
+        throw ContainerError("cannot read " + where + ": " + error.what());
     }
-    std::stringstream text;
-    text << stream.rdbuf();
 
     nlohmann::ordered_json document;
     try {
-        document = nlohmann::ordered_json::parse(text.str());
+        document = nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw ContainerError(where + " is not valid JSON: " + error.what());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "engine/base/Log.h"
@@ -21,9 +22,9 @@ std::string trimmed(const std::string& text)
     return text.substr(begin, end - begin + 1);
 }
 
-// The id, or empty when the file is missing or holds something else (an
-// "uninitialized" machine id on a first boot, a damaged stored id).
-std::string readId(const std::filesystem::path& file)
+// The system's id, or empty when the file is missing or holds something
+// else (an "uninitialized" machine id on a first boot).
+std::string readMachineId(const std::filesystem::path& file)
 {
     try {
         if (!Files::exists(file)) {
@@ -34,6 +35,18 @@ std::string readId(const std::filesystem::path& file)
     } catch (const FileError&) {
         return {};
     }
+}
+
+// "<file>.broken", or "<file>.broken.N" when that is taken.
+std::filesystem::path asideName(const std::filesystem::path& file)
+{
+    std::filesystem::path aside = file;
+    aside += ".broken";
+    for (int number = 1; Files::exists(aside); ++number) {
+        aside = file;
+        aside += ".broken." + std::to_string(number);
+    }
+    return aside;
 }
 
 std::string randomId()
@@ -76,12 +89,19 @@ std::string DesktopDeviceIdentity::deviceUniqueIdentifier() const
 
 std::string DesktopDeviceIdentity::readOrMake() const
 {
-    if (std::string id = readId(machineIdFile_); !id.empty()) {
+    if (std::string id = readMachineId(machineIdFile_); !id.empty()) {
         return id;
     }
     const std::filesystem::path stored = dataFolder_ / kStoredIdFile;
-    if (std::string id = readId(stored); !id.empty()) {
-        return id;
+    if (Files::exists(stored)) {
+        std::optional<std::string> id = readStored(stored);
+        if (!id) {
+            // It may come back once it can be read: this run alone has another id.
+            return randomId();
+        }
+        if (!id->empty()) {
+            return *id;
+        }
     }
     std::string id = randomId();
     try {
@@ -91,6 +111,38 @@ std::string DesktopDeviceIdentity::readOrMake() const
         Log::error(std::string("cannot keep the device id: ") + error.what(), stored.string());
     }
     return id;
+}
+
+std::optional<std::string> DesktopDeviceIdentity::readStored(const std::filesystem::path& stored)
+{
+    std::string text;
+    try {
+        text = Files::readText(stored);
+    } catch (const FileError& error) {
+        Log::error(std::string("the stored device id cannot be read: ") + error.what() +
+                       "; it is left as it is and this run uses an id of its own",
+                   stored.string());
+        return std::nullopt;
+    }
+    std::string id = trimmed(text);
+    if (isValidId(id)) {
+        return id;
+    }
+    const std::filesystem::path aside = asideName(stored);
+    std::error_code error;
+    std::filesystem::rename(stored, aside, error);
+    if (error) {
+        Log::error("the stored device id in '" + stored.string() +
+                       "' is not 32 hexadecimal digits and cannot be moved aside (" + error.message() +
+                       "); it is left as it is and this run uses an id of its own",
+                   stored.string());
+        return std::nullopt;
+    }
+    Log::error("the stored device id in '" + stored.string() +
+                   "' is not 32 hexadecimal digits; it was moved to '" + aside.string() +
+                   "' and a new id is kept",
+               stored.string());
+    return std::string();
 }
 
 } // namespace engine

@@ -108,9 +108,36 @@ TEST(FilesTest, ReadErrorsNameThePath)
         EXPECT_EQ(error.path(), missing);
         EXPECT_NE(std::string(error.what()).find(missing.string()), std::string::npos) << error.what();
     }
-    EXPECT_THROW(Files::readText(folder.path()), FileError);
     EXPECT_THROW(Files::size(missing), FileError);
     EXPECT_THROW(Files::creationTime(missing), FileError);
+}
+
+TEST(FilesTest, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    TempFolder folder;
+    const auto pipe = folder / "pipe.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto huge = folder / "huge.json";
+    std::ofstream(huge) << "{}";
+    std::filesystem::resize_file(huge, Files::kMaxReadBytes + 1);
+    const auto small = folder / "small.json";
+    std::ofstream(small) << "0123456789";
+
+    // A pipe with no writer would block an ordinary read for good.
+    const std::pair<std::filesystem::path, const char*> refused[] = {
+        {folder.path(), "not a regular file"}, {pipe, "not a regular file"}, {huge, "larger than"}};
+    for (const auto& [path, reason] : refused) {
+        try {
+            Files::readText(path);
+            ADD_FAILURE() << "read " << path;
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.path(), path);
+            EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(Files::readText(small, 10), "0123456789");
+    EXPECT_THROW(Files::readText(small, 9), FileError);
 }
 
 TEST(FilesTest, UserOnlyFilesAreNeverReadableByOthers)

@@ -48,6 +48,8 @@ TEST(JsonTest, ParseErrorsNameTheFileAndPosition)
         {"", "line 1, column 1"},
         {"{\"a\": 1", "line 1"},
         {"{} trailing", "line 1"},
+        {"{\"key\": \"QWERTYSECRET", "line 1, column 22"},
+        {"{\"key\": \"QWERTY\\SECRET\"}", "line 1"},
     };
     for (const Case& c : cases) {
         const auto path = folder / "bad.json";
@@ -60,6 +62,8 @@ TEST(JsonTest, ParseErrorsNameTheFileAndPosition)
             EXPECT_NE(message.find(path.string()), std::string::npos) << message;
             EXPECT_NE(message.find(c.position), std::string::npos) << message;
             EXPECT_EQ(message.find("json.exception"), std::string::npos) << message;
+            EXPECT_EQ(message.find("QWERTY"), std::string::npos) << "the text is never quoted: " << message;
+            EXPECT_EQ(message.find("tru"), std::string::npos) << "the text is never quoted: " << message;
             EXPECT_GT(error.byte(), 0u);
         }
     }

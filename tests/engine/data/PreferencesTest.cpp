@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,6 +145,95 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndTheStoreStartsEmpty)
 
         prefs.setInt("after", 1);
         EXPECT_EQ(Preferences(file).getInt("after"), 1);
+    }
+}
+
+TEST_F(PreferencesTest, ErrorsNameTheFileAndPositionButNeverQuoteIt)
+{
+    // An older version kept its save key here; a file cut off inside it must not put it in the log.
+    const char* cutOff[] = {
+        R"({"saveKey": {"string": "QWERTYSECRETabcdef)",
+        "{\n  \"a\": {\"int\": 1},\n  \"saveKey\": {\"string\": \"QWERTYSECRET\"}, \"b\": {\"int\": 1QWERTY",
+        R"({"saveKey": {"string": "QWERTY\SECRET"}})",
+    };
+    for (const char* text : cutOff) {
+        TempFolder folder;
+        const auto file = folder / Preferences::kFileName;
+        writePlain(file, text);
+        LogCapture capture;
+        const Preferences prefs(file);
+        ASSERT_EQ(capture.count(LogLevel::Error), 1) << text;
+        const std::string message = capture.messages(LogLevel::Error)[0];
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("line "), std::string::npos) << message;
+        EXPECT_NE(message.find("column "), std::string::npos) << message;
+        EXPECT_EQ(message.find("QWERTY"), std::string::npos) << message;
+        auto aside = file;
+        aside += ".broken";
+        EXPECT_EQ(Files::readText(aside), text) << "read and found damaged: set aside";
+    }
+}
+
+// Stands where the preferences file should be, so that it cannot be read.
+enum class Obstacle { Folder, Pipe, HugeFile };
+
+void putObstacle(Obstacle obstacle, const std::filesystem::path& file)
+{
+    switch (obstacle) {
+    case Obstacle::Folder:
+        std::filesystem::create_directory(file);
+        break;
+    case Obstacle::Pipe:
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        break;
+    case Obstacle::HugeFile:
+        writePlain(file, "{}");
+        std::filesystem::resize_file(file, Files::kMaxReadBytes + 1);
+        break;
+    }
+}
+
+TEST_F(PreferencesTest, AFileThatCannotBeReadStaysAndIsNeverWrittenOver)
+{
+    // Running as root, a file without permissions still reads: these stand in
+    // for a file that cannot be opened, a pipe (which must not hang the start)
+    // and a file too large to be preferences.
+    const std::pair<Obstacle, const char*> obstacles[] = {
+        {Obstacle::Folder, "not a regular file"},
+        {Obstacle::Pipe, "not a regular file"},
+        {Obstacle::HugeFile, "larger than"},
+    };
+    for (const auto& [obstacle, reason] : obstacles) {
+        TempFolder folder;
+        const auto file = folder / Preferences::kFileName;
+        const auto good = folder / "good.json";
+        {
+            Preferences(good).setInt("level", 5);
+        }
+        putObstacle(obstacle, file);
+        LogCapture capture;
+        Preferences prefs(file);
+        EXPECT_FALSE(prefs.hasKey("level"));
+        ASSERT_EQ(capture.count(LogLevel::Error), 1) << reason;
+        const std::string message = capture.messages(LogLevel::Error)[0];
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(reason), std::string::npos) << message;
+
+        prefs.setInt("level", 1);
+        prefs.deleteAll();
+        EXPECT_EQ(prefs.getInt("level", -1), -1) << "the run goes on in memory";
+        EXPECT_EQ(capture.count(LogLevel::Error), 2) << "one error says the changes are not written";
+        EXPECT_EQ(Files::list(folder.path(), "preferences.json.*"), std::vector<std::string>{})
+            << "nothing set aside";
+        EXPECT_TRUE(std::filesystem::exists(file)) << "left where it is";
+        if (obstacle == Obstacle::HugeFile) {
+            EXPECT_EQ(std::filesystem::file_size(file), Files::kMaxReadBytes + 1);
+        }
+
+        // Once the file can be read again, the settings come back.
+        std::filesystem::remove(file);
+        std::filesystem::rename(good, file);
+        EXPECT_EQ(Preferences(file).getInt("level"), 5);
     }
 }
 

@@ -42,12 +42,14 @@ TEST(SecretStoreTest, ABrokenFileIsMovedAsideAndNeverLogsAValue)
 {
     engine::testing::TempFolder folder;
     const auto file = folder / SecretStore::kFileName;
-    for (const std::string broken : {"not json", "[1, 2]", "{\"saveKey\": 5}"}) {
+    for (const std::string broken :
+         {"not json", "[1, 2]", "{\"saveKey\": 5}", "{\"saveKey\": \"OLDSECRETcutoff"}) {
         engine::Files::writeAtomic(file, broken, engine::FileAccess::UserOnly);
         engine::LogCapture log;
         SecretStore store(file);
         EXPECT_FALSE(store.get("saveKey")) << broken;
         EXPECT_TRUE(log.containsAt(engine::LogLevel::Error, file.string())) << "the error names the file";
+        EXPECT_FALSE(log.contains("OLDSECRET")) << "nor quotes what it read";
         EXPECT_FALSE(engine::Files::exists(file));
         store.set("saveKey", "SECRETVALUE");
         EXPECT_FALSE(log.contains("SECRETVALUE"));
@@ -55,8 +57,26 @@ TEST(SecretStoreTest, ABrokenFileIsMovedAsideAndNeverLogsAValue)
         engine::Files::remove(file);
     }
     // Each broken version is kept, none overwritten.
-    EXPECT_EQ(engine::Files::list(folder.path(), "secrets.json.broken*").size(), 3u);
+    EXPECT_EQ(engine::Files::list(folder.path(), "secrets.json.broken*").size(), 4u);
     EXPECT_EQ(modeOf(folder / "secrets.json.broken"), 0600u);
+
+    // Cut off inside a value: the position is told, the value is not.
+    engine::Files::writeAtomic(file, "{\n  \"saveKey\": \"OLDSECRET", engine::FileAccess::UserOnly);
+    engine::LogCapture log;
+    EXPECT_FALSE(SecretStore(file).get("saveKey"));
+    EXPECT_TRUE(log.containsAt(engine::LogLevel::Error, "line 2, column"));
+    EXPECT_FALSE(log.contains("OLDSECRET"));
+}
+
+TEST(SecretStoreTest, AFileThatCannotBeReadIsAnErrorAndStays)
+{
+    engine::testing::TempFolder folder;
+    const auto file = folder / SecretStore::kFileName;
+    std::filesystem::create_directory(file);
+    engine::LogCapture log;
+    EXPECT_THROW(static_cast<void>(SecretStore(file).get("saveKey")), engine::FileError);
+    EXPECT_TRUE(log.containsAt(engine::LogLevel::Error, file.string()));
+    EXPECT_TRUE(std::filesystem::is_directory(file)) << "not moved aside";
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -211,6 +213,19 @@ TEST_F(ContextFile, MalformedFileIsAnErrorNamingIt)
             EXPECT_THAT(error.what(), HasSubstr("'" + file.string() + "'"));
         }
         EXPECT_EQ(container.bindingCount(), 0u);
+    }
+}
+
+TEST_F(ContextFile, APipeInPlaceOfTheFileIsAnErrorNotAWait)
+{
+    const std::filesystem::path file = folder_ / "context.json";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    try {
+        static_cast<void>(ApplicationContext::readInstallerList(file));
+        ADD_FAILURE() << "read a pipe";
+    } catch (const ContainerError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("cannot read context file '" + file.string() + "'"));
+        EXPECT_THAT(error.what(), HasSubstr("not a regular file"));
     }
 }
 

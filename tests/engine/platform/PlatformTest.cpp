@@ -120,15 +120,37 @@ TEST_F(PlatformTest, WithoutAMachineIdAnIdIsMadeOnceAndKept)
     }
 }
 
-TEST_F(PlatformTest, ADamagedStoredIdIsReplaced)
+TEST_F(PlatformTest, ADamagedStoredIdIsReportedKeptAsideAndReplaced)
 {
     const std::filesystem::path data = folder_ / "data";
-    engine::Files::writeAtomic(data / engine::DesktopDeviceIdentity::kStoredIdFile, "garbage");
+    const std::filesystem::path stored = data / engine::DesktopDeviceIdentity::kStoredIdFile;
+    engine::Files::writeAtomic(stored, "garbage");
+    engine::LogCapture log;
 
     const std::string id = engine::DesktopDeviceIdentity(data, folder_ / "absent").deviceUniqueIdentifier();
 
     EXPECT_TRUE(engine::DesktopDeviceIdentity::isValidId(id)) << id;
+    EXPECT_TRUE(log.containsAt(engine::LogLevel::Error, stored.string())) << "said, naming the file";
+    EXPECT_EQ(engine::Files::readText(folder_ / "data" / "device-id.broken"), "garbage")
+        << "the old file kept";
     EXPECT_EQ(engine::DesktopDeviceIdentity(data, folder_ / "absent").deviceUniqueIdentifier(), id);
+}
+
+TEST_F(PlatformTest, AStoredIdThatCannotBeReadIsReportedAndLeftAlone)
+{
+    // Running as root, permissions do not stop a read: a folder in the file's place does.
+    const std::filesystem::path data = folder_ / "data";
+    const std::filesystem::path stored = data / engine::DesktopDeviceIdentity::kStoredIdFile;
+    std::filesystem::create_directories(stored);
+    engine::LogCapture log;
+
+    const std::string id = engine::DesktopDeviceIdentity(data, folder_ / "absent").deviceUniqueIdentifier();
+
+    EXPECT_TRUE(engine::DesktopDeviceIdentity::isValidId(id)) << "this run still has an id";
+    EXPECT_TRUE(log.containsAt(engine::LogLevel::Error, stored.string()));
+    EXPECT_TRUE(log.containsAt(engine::LogLevel::Error, "cannot be read"));
+    EXPECT_TRUE(std::filesystem::is_directory(stored)) << "left where it is";
+    EXPECT_FALSE(engine::Files::exists(data / "device-id.broken"));
 }
 
 TEST_F(PlatformTest, TheSystemDeviceIdStaysTheSameAcrossInstances)

@@ -1,6 +1,10 @@
 #include "game/foundation/data/legacy/LegacyDataFixer.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/FieldReader.h"
+#include "engine/data/Json.h"
 #include "game/foundation/data/model/LocalSaveData.h"
 #include "game/foundation/data/serializer/LocalSaveDataFormatError.h"
 #include "game/foundation/data/serializer/LocalSaveDataJson.h"
@@ -9,6 +13,10 @@
 namespace {
 
 using engine::Json;
+
+constexpr const char* kOldLists[] = {"serializedStoredIntData", "serializedStoredBoolData",
+                                     "serializedStoredLongData", "serializedStoredStringData",
+                                     "serializedStoredFloatData"};
 
 std::string textOf(const Json& element, const char* member, const std::string& where)
 {
@@ -63,12 +71,18 @@ std::string LegacyDataFixer::FixData(const std::string& jsonString) const
     if (!jsonString.empty()) {
         try {
             old = Json::parse(jsonString);
+        } catch (const Json::parse_error& error) {
+            throw LocalSaveDataFormatError("old save data: not JSON" + engine::describeParseError(error));
         } catch (const Json::exception& error) {
             throw LocalSaveDataFormatError(std::string("old save data: not JSON: ") + error.what());
         }
     }
     if (!old.is_object()) {
         throw LocalSaveDataFormatError("old save data: not an object");
+    }
+    if (!jsonString.empty() && !isOldSave(old)) {
+        throw LocalSaveDataFormatError("old save data: none of the lists serializedStored...Data is in it: "
+                                       "it is not a save");
     }
     LocalSaveData record(kModuleName);
     LocalSaveDataSerialized& data = record.serializedData;
@@ -78,4 +92,10 @@ std::string LegacyDataFixer::FixData(const std::string& jsonString) const
     convert(old, "serializedStoredStringData", data.serializedStoredStringData);
     convert(old, "serializedStoredFloatData", data.serializedStoredFloatData);
     return LocalSaveDataJson::write(record, false);
+}
+
+bool LegacyDataFixer::isOldSave(const Json& json)
+{
+    return json.is_object() && std::any_of(std::begin(kOldLists), std::end(kOldLists),
+                                           [&](const char* list) { return json.contains(list); });
 }

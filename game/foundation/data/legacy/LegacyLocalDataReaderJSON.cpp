@@ -8,32 +8,6 @@
 #include "game/foundation/data/serializer/LocalSaveDataFormatError.h"
 #include "game/foundation/data/serializer/LocalSaveDataJson.h"
 
-namespace {
-
-using engine::Json;
-
-bool looksCurrent(const Json& json)
-{
-    return json.is_object() && (json.contains("serializedData") || json.contains("saveDataModuleName"));
-}
-
-bool looksOld(const Json& json)
-{
-    if (!json.is_object()) {
-        return false;
-    }
-    for (const char* member :
-         {"serializedStoredIntData", "serializedStoredBoolData", "serializedStoredLongData",
-          "serializedStoredStringData", "serializedStoredFloatData"}) {
-        if (json.contains(member)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 void LegacyLocalDataReaderJSON::describe(engine::TypeBuilder<LegacyLocalDataReaderJSON>& type)
 {
     type.base<LocalDataReaderJSON>("LocalDataReaderJSON");
@@ -47,24 +21,20 @@ std::shared_ptr<LocalSaveData> LegacyLocalDataReaderJSON::GetDataFromJSON(const 
     if (cut.empty()) {
         return currentFormatMarked ? nullptr : Convert(cut);
     }
-    const Json json = Json::parse(cut, nullptr, false);
+    const engine::Json json = engine::Json::parse(cut, nullptr, false);
     if (json.is_discarded()) {
         engine::Log::info("FIX user data!!");
         return Convert(cut);
     }
     // A current record is never converted: that would drop every value in it.
-    if (looksCurrent(json)) {
+    if (LocalSaveDataJson::isRecord(json)) {
         return LocalSaveDataJson::fromJson(json);
     }
-    if (looksOld(json) || !currentFormatMarked) {
+    if (LegacyDataFixer::isOldSave(json)) {
         return Convert(cut);
     }
-    try {
-        return LocalSaveDataJson::fromJson(json);
-    } catch (const LocalSaveDataFormatError&) {
-        engine::Log::info("FIX user data!!");
-        return Convert(cut);
-    }
+    // Taken for an empty record, it would be overwritten by the next save.
+    throw LocalSaveDataFormatError("save data: neither a save record nor an old save");
 }
 
 std::shared_ptr<LocalSaveData> LegacyLocalDataReaderJSON::Convert(const std::string& text) const

@@ -5,10 +5,10 @@
 
 // The JSON reader that converts saves of the older format on load. A text
 // that reads as a current record is always taken as one; a text holding the
-// old arrays is converted to the module "Data". Until the first JSON save of
-// an installation (the stored integer "DontCheckLegacyData" is absent) any
-// other text, the empty one included, converts too; afterwards the empty
-// text loads as none. A text that converts neither way is unreadable.
+// old arrays is converted to the module "Data". The empty text converts to an
+// empty module "Data" until the first JSON save of an installation (the
+// stored integer "DontCheckLegacyData" is absent) and loads as none
+// afterwards. Any other text, valid JSON or not, is unreadable.
 class LegacyLocalDataReaderJSON : public LocalDataReaderJSON {
 public:
     static void describe(engine::TypeBuilder<LegacyLocalDataReaderJSON>& type);

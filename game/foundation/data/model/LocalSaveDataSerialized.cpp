@@ -1,5 +1,7 @@
 #include "game/foundation/data/model/LocalSaveDataSerialized.h"
 
+#include <unordered_set>
+
 namespace {
 
 template <class T>
@@ -19,6 +21,17 @@ void addToTable(const std::vector<std::shared_ptr<LocalData<T>>>& list,
     for (const auto& element : list) {
         if (element && !table.add(element->m_fullLabel, element)) {
             repeated.push_back(element->m_fullLabel);
+        }
+    }
+}
+
+template <class T>
+void collectFullLabels(const std::vector<std::shared_ptr<LocalData<T>>>& list,
+                       std::unordered_set<std::string>& labels)
+{
+    for (const auto& element : list) {
+        if (element) {
+            labels.insert(element->m_fullLabel);
         }
     }
 }
@@ -51,4 +64,19 @@ std::vector<std::string> LocalSaveDataSerialized::LoadStoredSerializedData()
     addToTable(serializedStoredStringData, storedDataFromDeserialization, repeated);
     addToTable(serializedStoredFloatData, storedDataFromDeserialization, repeated);
     return repeated;
+}
+
+void LocalSaveDataSerialized::AddReadDataNotInLists()
+{
+    std::unordered_set<std::string> listed;
+    collectFullLabels(serializedStoredIntData, listed);
+    collectFullLabels(serializedStoredBoolData, listed);
+    collectFullLabels(serializedStoredLongData, listed);
+    collectFullLabels(serializedStoredStringData, listed);
+    collectFullLabels(serializedStoredFloatData, listed);
+    for (const auto& [fullLabel, node] : storedDataFromDeserialization) {
+        if (!listed.contains(fullLabel)) {
+            AddSerializedData(node);
+        }
+    }
 }

@@ -21,6 +21,9 @@ public:
     // text, float) and element order. A full label met again keeps its first
     // parameter; the labels met again are returned.
     std::vector<std::string> LoadStoredSerializedData();
+    // Appends each parameter of the table whose full label no list holds:
+    // the values read that no parameter was made for, in table order.
+    void AddReadDataNotInLists();
     bool ContainsSerializedData(const std::string& label) const
     {
         return storedDataFromDeserialization.contains(label);

@@ -19,9 +19,6 @@ public:
     // A save asked for while one runs is left to the running one. A failed
     // write throws once every module was tried.
     virtual void SaveLocalData() = 0;
-    // Writes every module's record as it stands, without notifications: the
-    // loaded data rewritten under a new key.
-    virtual void RewriteLocalData() = 0;
     // Whether the saver may save when it is disabled.
     virtual void SetServiceState(bool state) = 0;
 };

@@ -5,6 +5,7 @@
 #include "game/foundation/data/model/LocalDataAssets.h"
 #include "game/foundation/data/pipeline/AddToLocalDataParameterModifierOnSave.h"
 #include "game/foundation/data/pipeline/DisableLocalDataSaverOnErase.h"
+#include "game/foundation/data/pipeline/EnableLocalDataSaverOnAfterLoad.h"
 #include "game/foundation/data/pipeline/LoadAllLocalDataBeforeSave.h"
 #include "game/foundation/data/pipeline/LoadLocalDataOnAfterInitialize.h"
 #include "game/foundation/data/pipeline/SaveAllLocalDataOnLoad.h"
@@ -99,17 +100,25 @@ void SaveAllLocalDataOnLoad::describe(engine::TypeBuilder<SaveAllLocalDataOnLoad
 
 void SaveAllLocalDataOnLoad::React()
 {
+    std::vector<std::shared_ptr<LocalSaveData>> loaded;
     for (const auto& record : moduleManager->SaveDatas()) {
         if (record) {
             serializer->DeserializeData(record->serializedData);
+            loaded.push_back(record);
         }
     }
-    // Nothing has asked for the loaded values yet, so a save that rebuilt the
-    // lists from the registry would write empty modules: the records go out
-    // as they were read.
     if (cipherMadeANewKey()) {
-        saver->RewriteLocalData();
+        // Nothing has asked for the loaded values yet: the save writes them
+        // beside whatever is registered, so the files keep every value.
+        keeper_.keepInNextSave(saver, std::move(loaded));
+        saver->SaveLocalData();
     }
+}
+
+void SaveAllLocalDataOnLoad::onDestroy()
+{
+    keeper_.cancel();
+    OnLoadLocalDataConsequence::onDestroy();
 }
 
 void SaveLocalDataOnLoad::describe(engine::TypeBuilder<SaveLocalDataOnLoad>& type)
@@ -123,17 +132,32 @@ void SaveLocalDataOnLoad::describe(engine::TypeBuilder<SaveLocalDataOnLoad>& typ
 
 void SaveLocalDataOnLoad::React()
 {
-    if (const auto record = moduleNamed(*moduleManager, saveDataModuleName, "SaveLocalDataOnLoad")) {
+    const auto record = moduleNamed(*moduleManager, saveDataModuleName, "SaveLocalDataOnLoad");
+    if (record) {
         serializer->DeserializeData(record->serializedData);
     }
     if (cipherMadeANewKey()) {
-        saver->RewriteLocalData();
+        if (record) {
+            keeper_.keepInNextSave(saver, {record});
+        }
+        saver->SaveLocalData();
     }
+}
+
+void SaveLocalDataOnLoad::onDestroy()
+{
+    keeper_.cancel();
+    OnLoadLocalDataConsequence::onDestroy();
 }
 
 void DisableLocalDataSaverOnErase::describe(engine::TypeBuilder<DisableLocalDataSaverOnErase>& type)
 {
     type.inject(&DisableLocalDataSaverOnErase::service).inject(&DisableLocalDataSaverOnErase::saver);
+}
+
+void EnableLocalDataSaverOnAfterLoad::describe(engine::TypeBuilder<EnableLocalDataSaverOnAfterLoad>& type)
+{
+    type.inject(&EnableLocalDataSaverOnAfterLoad::service).inject(&EnableLocalDataSaverOnAfterLoad::saver);
 }
 
 void AddToLocalDataParameterModifierOnSave::describe(
@@ -157,4 +181,5 @@ ENGINE_COMPONENT(SerializeLocalDataBeforeSave)
 ENGINE_COMPONENT(SaveAllLocalDataOnLoad)
 ENGINE_COMPONENT(SaveLocalDataOnLoad)
 ENGINE_COMPONENT(DisableLocalDataSaverOnErase)
+ENGINE_COMPONENT(EnableLocalDataSaverOnAfterLoad)
 ENGINE_COMPONENT(AddToLocalDataParameterModifierOnSave)

@@ -49,12 +49,6 @@ void LocalDataSaverBase::SaveLocalData()
     Save();
 }
 
-void LocalDataSaverBase::RewriteLocalData()
-{
-    logger->LogWithTitle("LOCAL SAVE", "Rewrite data", LoggerColor::WHITE);
-    Save();
-}
-
 void LocalDataSaverBase::Save(const LocalSaveData& record)
 {
     writer->Save(record, record.saveDataModuleName);

@@ -22,7 +22,6 @@ public:
     engine::Event<>& OnBeforeSaveEvent() override { return onBeforeSave_; }
     engine::Event<>& OnSaveEvent() override { return onSave_; }
     void SaveLocalData() override;
-    void RewriteLocalData() override;
     void SetServiceState(bool state) override { canSave_ = state; }
     bool CanSave() const { return canSave_; }
     void DoOnDirty(bool flag) { isDirty_ = flag; }

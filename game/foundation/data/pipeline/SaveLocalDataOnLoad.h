@@ -4,6 +4,7 @@
 
 #include "game/foundation/data/model/ILocalDataModuleManager.h"
 #include "game/foundation/data/pipeline/LocalDataConsequence.h"
+#include "game/foundation/data/pipeline/ReadValuesKeeper.h"
 #include "game/foundation/data/serializer/ILocalDataSerializer.h"
 
 // As SaveAllLocalDataOnLoad, for the one module named by its authored
@@ -17,6 +18,11 @@ public:
     std::shared_ptr<ILocalDataSerializer> serializer;
     std::shared_ptr<ILocalDataSaver> saver;
 
+    void onDestroy() override;
+
 protected:
     void React() override;
+
+private:
+    ReadValuesKeeper keeper_;
 };

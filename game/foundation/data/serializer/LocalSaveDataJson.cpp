@@ -1,5 +1,9 @@
 #include "game/foundation/data/serializer/LocalSaveDataJson.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/data/Json.h"
 #include "game/foundation/data/serializer/LocalSaveDataFormatError.h"
 #include "game/foundation/data/serializer/LocalValueJson.h"
 
@@ -14,6 +18,14 @@ constexpr const char* kBoolList = "serializedStoredBoolData";
 constexpr const char* kLongList = "serializedStoredLongData";
 constexpr const char* kStringList = "serializedStoredStringData";
 constexpr const char* kFloatList = "serializedStoredFloatData";
+
+constexpr const char* kLists[] = {kIntList, kBoolList, kLongList, kStringList, kFloatList};
+
+bool holdsAList(const Json& serialized)
+{
+    return std::any_of(std::begin(kLists), std::end(kLists),
+                       [&](const char* list) { return serialized.contains(list); });
+}
 
 template <class T>
 Json listJson(const std::vector<std::shared_ptr<LocalData<T>>>& list)
@@ -36,6 +48,25 @@ Json listJson(const std::vector<std::shared_ptr<LocalData<T>>>& list)
 [[noreturn]] void fail(const std::string& where, const std::string& why)
 {
     throw LocalSaveDataFormatError("save data: " + where + " " + why);
+}
+
+// A saved record always holds its lists; without them the text is something
+// else, never an empty record.
+void requireRecordShape(const Json& json)
+{
+    if (!json.is_object()) {
+        fail("the record", "is not an object");
+    }
+    const auto serialized = json.find(kSerialized);
+    if (serialized == json.end()) {
+        fail("the record", std::string("has no \"") + kSerialized + "\": it is not a save record");
+    }
+    if (!serialized->is_object()) {
+        fail(kSerialized, "is not an object");
+    }
+    if (!holdsAList(*serialized)) {
+        fail(kSerialized, "holds none of the value lists: it is not a save record");
+    }
 }
 
 std::string textMember(const Json& object, const char* name, const std::string& where)
@@ -113,10 +144,14 @@ std::shared_ptr<LocalSaveData> LocalSaveDataJson::read(std::string_view text)
     Json json;
     try {
         json = Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        // Where, never what: the text may be a player's whole save.
+        throw LocalSaveDataFormatError("save data: not JSON" + engine::describeParseError(error));
     } catch (const Json::exception& error) {
-        // Parse errors, and numbers beyond what a double holds.
+        // Numbers beyond what a double holds.
         throw LocalSaveDataFormatError(std::string("save data: not JSON: ") + error.what());
     }
+    requireRecordShape(json);
     return fromJson(json);
 }
 
@@ -140,4 +175,13 @@ std::shared_ptr<LocalSaveData> LocalSaveDataJson::fromJson(const Json& json)
     readList(*serialized, kStringList, data.serializedStoredStringData);
     readList(*serialized, kFloatList, data.serializedStoredFloatData);
     return record;
+}
+
+bool LocalSaveDataJson::isRecord(const Json& json)
+{
+    if (!json.is_object()) {
+        return false;
+    }
+    const auto serialized = json.find(kSerialized);
+    return serialized != json.end() && serialized->is_object() && holdsAList(*serialized);
 }

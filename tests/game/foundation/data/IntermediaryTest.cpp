@@ -14,7 +14,6 @@ public:
     engine::Event<>& OnBeforeSaveEvent() override { return before; }
     engine::Event<>& OnSaveEvent() override { return save; }
     void SaveLocalData() override {}
-    void RewriteLocalData() override {}
     void SetServiceState(bool) override {}
 
     bool dirty = false;

@@ -47,8 +47,10 @@ TEST(LegacyDataFixerTest, OldElementsBecomeRootParametersLabelledWithTheirFullLa
     EXPECT_EQ(all->serializedData.serializedStoredLongData[0]->m_storedValue, 1700000000000);
 
     EXPECT_TRUE(listed(*LocalSaveDataJson::read(fixer.FixData(""))).empty());
-    EXPECT_TRUE(listed(*LocalSaveDataJson::read(fixer.FixData(R"({"other": 1})"))).empty());
-    for (const std::string bad : {"{", "[]", R"({"serializedStoredIntData": [{"m_storedValue": "x"}]})"}) {
+    EXPECT_TRUE(
+        listed(*LocalSaveDataJson::read(fixer.FixData(R"({"serializedStoredIntData": []})"))).empty());
+    for (const std::string bad :
+         {"{", "[]", "{}", R"({"other": 1})", R"({"serializedStoredIntData": [{"m_storedValue": "x"}]})"}) {
         EXPECT_THROW(static_cast<void>(fixer.FixData(bad)), LocalSaveDataFormatError) << bad;
     }
 }
@@ -102,10 +104,11 @@ TEST_F(LegacyReaderTest, TextsThatConvertNeitherWayAreUnreadable)
     EXPECT_EQ(load("[1, 2]", false), nullptr);
     EXPECT_TRUE(engine::Files::exists(file("Data.json.unreadable.2")));
 
-    // Valid JSON with nothing of either format, after the first save: an empty record.
-    const auto empty = load(R"({"other": 1})", true);
-    ASSERT_TRUE(empty);
-    EXPECT_TRUE(listed(*empty).empty());
+    // Valid JSON of neither format is no empty record, before the first save or after it.
+    EXPECT_EQ(load(R"({"other": 1})", false), nullptr);
+    EXPECT_TRUE(engine::Files::exists(file("Data.json.unreadable.3")));
+    EXPECT_EQ(load(R"({"other": 1})", true), nullptr);
+    EXPECT_EQ(engine::Files::readText(file("Data.json.unreadable.4")), R"({"other": 1})");
 }
 
 } // namespace

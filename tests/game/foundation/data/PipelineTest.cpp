@@ -66,11 +66,18 @@ TEST_F(PipelineTest, TwoProcessesOverOneFolderConvertRekeyKeepMergeExportAndEras
 {
     // First process of an installation: no key, an old save.
     putLegacySave();
-    startProcess();
+    launch();
+    ASSERT_TRUE(runtime().start(0));
+    std::vector<std::string> saveSteps;
+    service<ILocalDataSaver>()->OnBeforeSaveEvent().subscribe([&] { saveSteps.push_back("before save"); });
+    service<ILocalDataSaver>()->OnSaveEvent().subscribe([&] { saveSteps.push_back("save"); });
+    frames(1);
     EXPECT_FALSE(runtime().service<CriptoSaveLoad>().Encrypted());
     EXPECT_EQ(keptKey().size(), 32u);
-    EXPECT_EQ(logged("LOCAL SAVE : Rewrite data"), 1) << "the load is followed at once by a rewrite";
-    // The rewrite holds every converted value, also those nothing asked for yet.
+    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 1) << "the load is followed at once by a regular save";
+    EXPECT_EQ(saveSteps, (std::vector<std::string>{"before save", "save"}));
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Info, "serialize data before save"));
+    // The save holds every converted value, also those nothing asked for yet.
     EXPECT_EQ(fullLabels(*onDisk("Data.json")),
               (std::vector<std::string>{"wallet_coins", "tutorial_done", "firstPlay", "name", "volume"}));
     EXPECT_TRUE(engine::Files::exists(file("Extra.json")));
@@ -86,7 +93,7 @@ TEST_F(PipelineTest, TwoProcessesOverOneFolderConvertRekeyKeepMergeExportAndEras
 
     // A change of the volume saves every module (its sibling says so).
     sceneComponent<FloatParameterDataSaverListener>("Volume").parameterAsset->SetValue(0.75f, true);
-    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 1);
+    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 2);
     EXPECT_EQ(saves(), 1) << "the modifier ran before the write";
     EXPECT_EQ(fullLabels(*onDisk("Data.json")),
               (std::vector<std::string>{"wallet_coins", "saves", "tutorial_done", "name", "volume"}))
@@ -98,7 +105,7 @@ TEST_F(PipelineTest, TwoProcessesOverOneFolderConvertRekeyKeepMergeExportAndEras
     datatest::testLogger()->lines.clear();
     startProcess();
     EXPECT_TRUE(runtime().service<CriptoSaveLoad>().Encrypted());
-    EXPECT_EQ(logged("LOCAL SAVE : Rewrite data") + logged("LOCAL SAVE : Save data"), 0);
+    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 0);
     EXPECT_EQ(engine::Files::readText(file("Data.json")), saved);
     frames(3);
     EXPECT_EQ(coins(), 120);
@@ -142,13 +149,14 @@ TEST_F(PipelineTest, TwoProcessesOverOneFolderConvertRekeyKeepMergeExportAndEras
 TEST_F(PipelineTest, TheSaverSavesOnDisableOnlyWhenAllowed)
 {
     startProcess();
+    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 1) << "the first process saves under its new key";
     endProcess();
-    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 0) << "not allowed until SetServiceState(true)";
+    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 1) << "not allowed until SetServiceState(true)";
     startProcess();
     service<ILocalDataSaver>()->SetServiceState(true);
     sceneComponent<IntParameterDataSaverListener>("Coins").parameterAsset->SetValue(9, false);
     endProcess();
-    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 1) << "saved at quit";
+    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 2) << "saved at quit";
     startProcess();
     EXPECT_EQ(coins(), 9);
 }
@@ -172,7 +180,7 @@ TEST_F(PipelineTest, AKeyInStoredPreferencesMovesAndItsFilesStillLoad)
     EXPECT_EQ(keptKey(), oldKey);
     EXPECT_FALSE(runtime().preferences().hasKey("TestSaveKeyName00000000000000000"));
     EXPECT_EQ(coins(), 33);
-    EXPECT_EQ(logged("LOCAL SAVE : Rewrite data"), 0);
+    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 0);
 }
 
 TEST_F(PipelineTest, ABrokenFileIsReportedByNameAndTheOtherModulesAndListenersCarryOn)
@@ -219,11 +227,12 @@ TEST_F(PipelineTest, ASaveBeforeInitialisationLoadsOnceWritesTheLoadedValuesAndE
     saver->SaveLocalData();
     EXPECT_EQ(logged("LOCAL SAVE : Initialize data"), 1);
     EXPECT_EQ(logged("LOCAL SAVE : Load data"), 1);
-    EXPECT_EQ(logged("LOCAL SAVE : Rewrite data"), 1)
-        << "the new key's rewrite, with no save inside the save";
-    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 1);
+    EXPECT_EQ(logged("LOCAL SAVE : Save data"), 1)
+        << "the new key's save is the running one, with no save inside the save";
     EXPECT_EQ(coins(), 120);
-    EXPECT_EQ(fullLabels(*onDisk("Data.json")), (std::vector<std::string>{"wallet_coins"}));
+    EXPECT_EQ(fullLabels(*onDisk("Data.json")),
+              (std::vector<std::string>{"wallet_coins", "tutorial_done", "firstPlay", "name", "volume"}))
+        << "the bound value, then the loaded ones nothing asked for, kept under the new key";
 
     saver->SaveLocalData();
     EXPECT_EQ(logged("LOCAL SAVE : Load data"), 1) << "a later save does not load again";

@@ -137,20 +137,40 @@ TEST_F(SaveFilesTest, AnUnreadableFileIsMovedAsideNamedAndNeverWrittenOver)
     const std::string wrongKey =
         CriptoSaveLoad({"ZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZZ", "n"}, file("other.json"), runtime().preferences())
             .Encrypt(LocalSaveDataJson::write(*recordWith("Data", 1)));
-    const std::string broken[] = {"{\"saveDataModuleName\": ", wrongKey, "{\"serializedData\": 5}"};
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) {
+        deep += "{\"a\":";
+    }
+    deep += "1" + std::string(100000, '}');
+    // Valid JSON is no save either unless it is a record of the current or the old form.
+    const std::string broken[] = {
+        "{\"saveDataModuleName\": ",
+        wrongKey,
+        "{\"serializedData\": 5}",
+        "{}",
+        "{\"x\":1}",
+        R"({"saveDataModuleName": "Data", "serializedDta": {"serializedStoredIntData": []}})",
+        deep};
     int number = 0;
-    for (const std::string& text : broken) {
-        engine::Files::writeAtomic(file("Data.json"), text);
-        log_.clear();
-        EXPECT_EQ(reader->Load("Data"), nullptr);
-        const std::string aside = "Data.json.unreadable." + std::to_string(++number);
-        EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, file("Data.json").string())) << text;
-        EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, aside));
-        EXPECT_EQ(onDisk(aside), text) << "kept as it was";
-        EXPECT_FALSE(engine::Files::exists(file("Data.json")));
+    for (const bool marked : {false, true}) {
+        if (marked) {
+            runtime().preferences().setInt("DontCheckLegacyData", 1);
+        }
+        for (const std::string& text : broken) {
+            engine::Files::writeAtomic(file("Data.json"), text);
+            log_.clear();
+            EXPECT_EQ(reader->Load("Data"), nullptr) << text.substr(0, 80);
+            const std::string aside = "Data.json.unreadable." + std::to_string(++number);
+            EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, file("Data.json").string()))
+                << text.substr(0, 80);
+            EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, aside));
+            EXPECT_EQ(onDisk(aside), text) << "kept as it was";
+            EXPECT_FALSE(engine::Files::exists(file("Data.json")));
+        }
     }
     writer->Save(*recordWith("Data", 2), "Data");
     EXPECT_EQ(onDisk("Data.json.unreadable.1"), broken[0]) << "a save does not touch what was moved aside";
+    EXPECT_EQ(onDisk("Data.json.unreadable.4"), "{}");
 }
 
 TEST_F(SaveFilesTest, EraseRemovesOnlyWhatIsThereAndKeepsTheMarker)
