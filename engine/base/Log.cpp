@@ -115,7 +115,7 @@ void Log::error(std::string_view message, std::string_view context)
     write(LogEntry{LogLevel::Error, std::string(message), std::string(context), {}});
 }
 
-void Log::write(LogEntry entry)
+void Log::write(const LogEntry& entry)
 {
     LogState& log = logState();
     const std::lock_guard lock(log.mutex);

@@ -33,7 +33,7 @@ public:
     static void info(std::string_view message, std::string_view context = {});
     static void warning(std::string_view message, std::string_view context = {});
     static void error(std::string_view message, std::string_view context = {});
-    static void write(LogEntry entry);
+    static void write(const LogEntry& entry);
 
     // Sinks and the stamp provider are installed by their owners and removed
     // when the returned registration is destroyed.

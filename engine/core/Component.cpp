@@ -34,7 +34,7 @@ RoutineHandle Component::startRoutine(Routine body)
     return world().routines().start(*this, std::move(body));
 }
 
-RoutineHandle Component::startRoutine(const std::string& name, MethodArgument argument)
+RoutineHandle Component::startRoutine(const std::string& name, const MethodArgument& argument)
 {
     const RoutineEntry* entry = type_->findRoutine(name);
     if (!entry) {

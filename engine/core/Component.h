@@ -69,7 +69,7 @@ public:
 
     // Routines
     RoutineHandle startRoutine(Routine body);
-    RoutineHandle startRoutine(const std::string& name, MethodArgument argument = {});
+    RoutineHandle startRoutine(const std::string& name, const MethodArgument& argument = {});
     void stopRoutine(RoutineHandle handle);
     void stopRoutine(const std::string& name);
     void stopAllRoutines();

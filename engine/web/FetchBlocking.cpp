@@ -19,7 +19,7 @@ struct MultiDeleter {
 
 } // namespace
 
-WebResponse fetchBlocking(const WebRequest& request, CancellationToken token)
+WebResponse fetchBlocking(const WebRequest& request, const CancellationToken& token)
 {
     detail::CurlTransfer transfer(request, token);
     if (std::optional<WebResponse> refused = transfer.prepare()) {

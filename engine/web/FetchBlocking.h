@@ -10,6 +10,6 @@ namespace engine {
 // main thread or the frame loop: for work inside runOnWorkerBlocking. Same
 // rules and results as WebClient; a cancel of `token` aborts it (a
 // connection error, "aborted"). Any thread.
-WebResponse fetchBlocking(const WebRequest& request, CancellationToken token = {});
+WebResponse fetchBlocking(const WebRequest& request, const CancellationToken& token = {});
 
 } // namespace engine
