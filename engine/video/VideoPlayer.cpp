@@ -138,11 +138,11 @@ void VideoPlayer::stop()
 void VideoPlayer::finishPreparing()
 {
     state_ = State::Prepared;
-    if (!ownTexture_ || ownTexture_->width() != info_.width || ownTexture_->height() != info_.height) {
+    // Without a target, frames go to a texture of the video's own size; it
+    // gets its pixels only where frames are wanted.
+    if (!targetTexture_ &&
+        (!ownTexture_ || ownTexture_->width() != info_.width || ownTexture_->height() != info_.height)) {
         ownTexture_ = std::make_shared<Texture>(info_.width, info_.height);
-    }
-    if (Runtime::current()->service<VideoDecoding>().framesWanted()) {
-        ownTexture_->create();
     }
     if (targetImage_) {
         targetImage_->setTexture(texture());
@@ -208,8 +208,8 @@ void VideoPlayer::drawFrame()
     if (!file_ || decodeFailed_ || !target || !Runtime::current()->service<VideoDecoding>().framesWanted()) {
         return;
     }
-    if (target == ownTexture_.get()) {
-        ownTexture_->create();
+    if (target == ownTexture_.get() && !ownTexture_->create()) {
+        return;
     }
     try {
         file_->drawFrameAt(time_, *target, aspectMode_);

@@ -21,6 +21,7 @@
 #include "engine/input/PlayerInput.h"
 #include "engine/input/ScreenControls.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/DesktopWindow.h"
 #include "engine/window/PngFile.h"
@@ -174,7 +175,7 @@ TEST_F(DesktopWindowTest, ClosingTheWindowQuitsAndTheCaptureIsTheWholeFrame)
     EXPECT_TRUE(runtime_->hasQuit());
 }
 
-TEST_F(DesktopWindowTest, AVideoOnARawImageShowsTheFrameOfItsTimeAndABrokenPictureItsFlatColour)
+TEST_F(DesktopWindowTest, AVideoShowsTheFrameOfItsTimeASpriteSwapShowsAtOnceAndABrokenPictureItsFlatColour)
 {
     // The media scene: the video screen's middle, and the broken sprite.
     runtime_->world().loadScene(3);
@@ -198,6 +199,12 @@ TEST_F(DesktopWindowTest, AVideoOnARawImageShowsTheFrameOfItsTimeAndABrokenPictu
     EXPECT_TRUE(shows(0.12f, 0.75f, {0, 0, 255}));
     EXPECT_TRUE(shows(0.37f, 0.25f, {230, 153, 26}));
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "broken.png cannot be read"));
+
+    // The quadrants' red corner, then the wide picture's yellow half.
+    EXPECT_TRUE(shows(0.1f, 0.2f, {255, 0, 0}));
+    runtime_->world().findObject("Quadrants")->getComponent<engine::Image>()->setSprite("../media/wide.jpg");
+    runtime_->step(1.0 / 60.0);
+    EXPECT_TRUE(shows(0.1f, 0.2f, {255, 255, 0}));
 }
 
 } // namespace
