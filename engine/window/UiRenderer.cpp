@@ -83,7 +83,7 @@ struct UiRenderer::Impl {
     float width = 1.0f;
     float height = 1.0f;
 
-    void init()
+    void makeVertexArray()
     {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &buffer);
@@ -158,7 +158,7 @@ struct UiRenderer::Impl {
 UiRenderer::Impl::Impl(GlTextures& gpuTextures, TextureLibrary& pictures)
     : textures(gpuTextures), library(pictures)
 {
-    init();
+    makeVertexArray();
 }
 
 UiRenderer::UiRenderer(const std::filesystem::path& fontFile, GlTextures& textures, TextureLibrary& library)
