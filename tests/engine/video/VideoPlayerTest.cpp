@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoDecoding.h"
@@ -247,12 +248,15 @@ TEST_F(VideoPlayerTest, HeadlessNoFrameIsDecodedWhereFramesAreWantedTheyFollowTh
 {
     engine::Ref<engine::Object> screen = world().createObject("Image");
     engine::Ref<engine::RawImage> image = screen->addComponent<engine::RawImage>();
+    engine::Ref<engine::MeshRenderer> cinema = screen->addComponent<engine::MeshRenderer>();
     engine::VideoPlayer& headless = player(fileUrl("clip.mp4"), false);
     headless.setTargetImage(image);
+    headless.setTargetRenderer(cinema);
     headless.object().setActive(true);
     frames(2);
     ASSERT_TRUE(image->texture());
     EXPECT_EQ(image->texture(), headless.texture());
+    EXPECT_EQ(cinema->texture(), headless.texture());
     EXPECT_EQ(image->texture()->width(), 32);
     EXPECT_FALSE(image->texture()->isCreated()) << "headless, the texture holds no pixels";
 
