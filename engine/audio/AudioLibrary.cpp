@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/audio/SoundFile.h"
+#include "engine/base/Log.h"
 #include "engine/data/Json.h"
 
 namespace engine {
@@ -9,7 +11,26 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::vector<AudioClip> readClips(const Json& list, const std::string& where)
+// The file's own length when it is there; otherwise the authored one stands.
+void measure(AudioClip& clip, const std::filesystem::path& contentRoot)
+{
+    const std::filesystem::path file = contentRoot / clip.file;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return;
+    }
+    auto length = SoundFile::length(file);
+    if (const double* seconds = std::get_if<double>(&length)) {
+        clip.length = *seconds;
+    } else {
+        Log::warning(std::get<std::string>(length) + "; its authored length of " +
+                         std::to_string(clip.length) + " seconds stands",
+                     clip.file);
+    }
+}
+
+std::vector<AudioClip> readClips(const Json& list, const std::string& where,
+                                 const std::filesystem::path& root)
 {
     if (!list.is_array()) {
         throw std::runtime_error(where + ": the clips must be a list");
@@ -26,16 +47,18 @@ std::vector<AudioClip> readClips(const Json& list, const std::string& where)
         if (!(clip.length > 0.0)) {
             throw std::runtime_error(where + ": clip '" + clip.file + "' needs a length above 0");
         }
+        measure(clip, root);
         clips.push_back(std::move(clip));
     }
     return clips;
 }
 
-SoundGroup readGroup(const std::string& name, const Json& entry, const std::string& where)
+SoundGroup readGroup(const std::string& name, const Json& entry, const std::string& where,
+                     const std::filesystem::path& root)
 {
     SoundGroup group;
     group.name = name;
-    group.variations = readClips(entry.value("variations", Json::array()), where);
+    group.variations = readClips(entry.value("variations", Json::array()), where, root);
     group.volume = entry.value("volume", 1.0f);
     const std::string pick = entry.value("pick", std::string("random"));
     if (pick != "random" && pick != "inTurn") {
@@ -60,16 +83,17 @@ AudioLibrary AudioLibrary::load(const std::filesystem::path& file)
     }
     const Json document = readJsonFile(file);
     const std::string name = file.string();
+    const std::filesystem::path root = file.parent_path();
     try {
         if (document.contains("groups")) {
             for (const auto& [group, entry] : document.at("groups").items()) {
-                library.groups_[group] = readGroup(group, entry, "sound group '" + group + "'");
+                library.groups_[group] = readGroup(group, entry, "sound group '" + group + "'", root);
             }
         }
         if (document.contains("playlists")) {
             for (const auto& [playlist, entry] : document.at("playlists").items()) {
                 const std::string where = "playlist '" + playlist + "'";
-                Playlist read{playlist, readClips(entry.value("clips", Json::array()), where),
+                Playlist read{playlist, readClips(entry.value("clips", Json::array()), where, root),
                               entry.value("crossFade", 1.0)};
                 library.playlists_[playlist] = std::move(read);
             }

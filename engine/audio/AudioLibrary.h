@@ -8,7 +8,9 @@
 namespace engine {
 
 // One clip a group or playlist can play. Headless back ends keep time by
-// `length` (seconds), so "is it playing" answers hold without decoding.
+// `length` (seconds), so "is it playing" answers hold without decoding: the
+// file's own length, or the authored "length" (1 by default) when the file
+// is missing or cannot be read.
 struct AudioClip {
     std::string file;
     double length = 1.0;
@@ -41,7 +43,8 @@ struct Playlist {
 class AudioLibrary {
 public:
     // A missing file is an empty library; a malformed one is an error naming
-    // the file and the group or playlist.
+    // the file and the group or playlist. Clip files are looked for beside
+    // it (content paths); one that is there but unreadable is a warning.
     static AudioLibrary load(const std::filesystem::path& file);
 
     const SoundGroup* group(const std::string& name) const;

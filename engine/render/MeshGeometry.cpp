@@ -14,11 +14,16 @@ constexpr int kRings = 16;    // from pole to pole
 constexpr int kSegments = 24; // round the Y axis
 constexpr float kPlaneHalfSize = 5.0f;
 
+// A face's corners with texture coordinates along `right` and `up`, as seen
+// by someone in front of it, for a face of `size` across.
 void quad(std::vector<MeshVertex>& out, const Vector3& a, const Vector3& b, const Vector3& c,
-          const Vector3& d, const Vector3& normal)
+          const Vector3& d, const Vector3& normal, const Vector3& right, const Vector3& up, float size)
 {
+    const Vector3 centre = (a + c) * 0.5f;
     for (const Vector3& corner : {a, b, c, a, c, d}) {
-        out.push_back({corner, normal});
+        const Vector3 along = corner - centre;
+        const Vector2 uv{glm::dot(along, right) / size + 0.5f, glm::dot(along, up) / size + 0.5f};
+        out.push_back({corner, normal, uv});
     }
 }
 
@@ -52,9 +57,9 @@ std::vector<MeshVertex> MeshGeometry::flatShaded(const std::vector<Vector3>& tri
         Vector3 normal = glm::cross(b - a, c - a);
         const float length = glm::length(normal);
         normal = length > 0.0f ? normal / length : math::up;
-        out.push_back({a, normal});
-        out.push_back({b, normal});
-        out.push_back({c, normal});
+        out.push_back({a, normal, Vector2{a.x, a.y}});
+        out.push_back({b, normal, Vector2{b.x, b.y}});
+        out.push_back({c, normal, Vector2{c.x, c.y}});
     }
     return out;
 }
@@ -74,8 +79,12 @@ std::vector<MeshVertex> MeshGeometry::box()
     }};
     for (const auto& [normal, u, v] : faces) {
         const Vector3 centre = normal * h;
+        // Seen from outside, looking along -normal (left-handed): up is +Y on
+        // the sides, +Z on the top and -Z on the bottom; right follows.
+        const Vector3 up = std::abs(normal.y) > 0.5f ? Vector3{0, 0, normal.y} : math::up;
+        const Vector3 right = glm::cross(up, -normal);
         quad(out, centre - u * h - v * h, centre + u * h - v * h, centre + u * h + v * h,
-             centre - u * h + v * h, normal);
+             centre - u * h + v * h, normal, right, up, 2.0f * h);
     }
     return out;
 }
@@ -84,7 +93,8 @@ std::vector<MeshVertex> MeshGeometry::plane()
 {
     std::vector<MeshVertex> out;
     const float h = kPlaneHalfSize;
-    quad(out, {-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}, math::up);
+    quad(out, {-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}, math::up, Vector3{1, 0, 0}, Vector3{0, 0, 1},
+         2.0f * h);
     return out;
 }
 
@@ -100,7 +110,8 @@ std::vector<MeshVertex> MeshGeometry::roundShape(float radius, float stretch)
             const Vector3 normal{std::sin(polar) * std::cos(around), std::cos(polar),
                                  std::sin(polar) * std::sin(around)};
             const float lift = (upperHalf ? 0.5f : -0.5f) * stretch;
-            points.push_back({normal * radius + Vector3{0, lift, 0}, normal});
+            const Vector2 uv{static_cast<float>(s) / kSegments, 1.0f - static_cast<float>(index) / kRings};
+            points.push_back({normal * radius + Vector3{0, lift, 0}, normal, uv});
         }
         return points;
     };

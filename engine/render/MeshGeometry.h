@@ -10,10 +10,16 @@ namespace engine {
 struct MeshVertex {
     Vector3 position;
     Vector3 normal;
+    // Texture coordinates, (0, 0) at the picture's bottom-left corner.
+    Vector2 uv{0.0f, 0.0f};
 };
 
 // Triangle lists (three vertices a triangle, outward normals) of the
-// grey-box shapes, in the sizes MeshShape describes.
+// grey-box shapes, in the sizes MeshShape describes. Texture coordinates:
+// each box face shows the whole picture upright, seen from outside (the top
+// with +Z up, the bottom with -Z up); the plane shows it once, seen from
+// above with +Z up; spheres and capsules wrap it round Y once, top row at
+// the top; authored triangles take their X and Y.
 class MeshGeometry {
 public:
     // The built-in shape; Vertices gives an empty list (see flatShaded).

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -11,6 +12,9 @@ void MeshRenderer::describe(TypeBuilder<MeshRenderer>& type)
     type.field("shape", &MeshRenderer::shape_)
         .field("color", &MeshRenderer::color_)
         .field("vertices", &MeshRenderer::vertices_)
+        .field("texture", &MeshRenderer::texturePath_)
+        .field("textureOffset", &MeshRenderer::textureOffset_)
+        .field("textureScale", &MeshRenderer::textureScale_)
         .afterLoad(&MeshRenderer::trimAfterLoad);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+
+class Texture;
 
 // The grey-box shapes, in the object's local space before its scale: a box
 // of 1 x 1 x 1 round the origin, a plane of 10 x 10 on y = 0 facing up, a
@@ -21,8 +25,12 @@ struct EnumNames<MeshShape> {
     static constexpr std::array<std::string_view, 5> names{"Box", "Plane", "Capsule", "Sphere", "Vertices"};
 };
 
-// Draws one shape on its object in a flat colour, lit by the scene's
-// lights. Headless it only holds the data; the window draws it.
+// Draws one shape on its object in a flat colour, or a texture tinted by
+// it, lit by the scene's lights. The texture is a picture of the content
+// folder (`texture`, a content path) or one set at run time (a video's
+// frames), shifted by `textureOffset` and repeated `textureScale` times;
+// a missing or broken picture draws the flat colour. Headless it only
+// holds the data; the window draws it.
 class MeshRenderer : public Component {
 public:
     static void describe(TypeBuilder<MeshRenderer>& type);
@@ -36,6 +44,19 @@ public:
     const std::vector<Vector3>& vertices() const { return vertices_; }
     void setVertices(std::vector<Vector3> vertices);
 
+    // Material texture
+    // The authored picture's content path ("" for none).
+    const std::string& texturePath() const { return texturePath_; }
+    void setTexturePath(std::string path) { texturePath_ = std::move(path); }
+    // A texture set at run time; it wins over the authored picture. Null
+    // gives the authored picture back.
+    const std::shared_ptr<const Texture>& texture() const { return texture_; }
+    void setTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
+    const Vector2& textureOffset() const { return textureOffset_; }
+    void setTextureOffset(const Vector2& offset) { textureOffset_ = offset; }
+    const Vector2& textureScale() const { return textureScale_; }
+    void setTextureScale(const Vector2& scale) { textureScale_ = scale; }
+
     // Drawn this frame: enabled on an object active in the hierarchy.
     bool visible() const;
 
@@ -45,6 +66,10 @@ private:
     MeshShape shape_ = MeshShape::Box;
     Color color_;
     std::vector<Vector3> vertices_;
+    std::string texturePath_;
+    std::shared_ptr<const Texture> texture_;
+    Vector2 textureOffset_{0.0f, 0.0f};
+    Vector2 textureScale_{1.0f, 1.0f};
 };
 
 } // namespace engine

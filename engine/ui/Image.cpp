@@ -10,6 +10,7 @@ void Image::describe(TypeBuilder<Image>& type)
         .field("sprite", &Image::sprite_)
         .field("fillMethod", &Image::fillMethod_)
         .field("fillAmount", &Image::fillAmount_)
+        .field("preserveAspect", &Image::preserveAspect_)
         .afterLoad(&Image::clampAfterLoad);
 }
 

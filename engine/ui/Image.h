@@ -18,8 +18,11 @@ struct EnumNames<FillMethod> {
     static constexpr std::array<std::string_view, 4> names{"None", "Horizontal", "Vertical", "Radial"};
 };
 
-// A sprite (by content name) tinted by the graphic's colour, shown whole or
-// filled to a fraction.
+// A sprite (by name, see TextureLibrary::sprite) tinted by the graphic's
+// colour, shown whole or filled to a fraction; with preserveAspect the
+// picture keeps its proportions, centred in the rectangle. Without a sprite,
+// or when its picture is missing or broken, the rectangle draws the flat
+// colour. The sprite may change at any time; the next frame shows the new one.
 class Image : public Graphic {
 public:
     static void describe(TypeBuilder<Image>& type);
@@ -31,6 +34,8 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Clamped to [0, 1].
     void setFillAmount(float amount);
+    bool preserveAspect() const { return preserveAspect_; }
+    void setPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
 private:
     void clampAfterLoad();
@@ -38,6 +43,7 @@ private:
     std::string sprite_;
     FillMethod fillMethod_ = FillMethod::None;
     float fillAmount_ = 1.0f;
+    bool preserveAspect_ = false;
 };
 
 } // namespace engine

@@ -15,10 +15,13 @@
 #include "engine/input/PlayerInput.h"
 #include "engine/input/ScreenControls.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/DebugOverlay.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/VideoDecoding.h"
 #include "engine/window/DebugOverlayRenderer.h"
 #include "engine/window/DesktopInput.h"
+#include "engine/window/GlTextures.h"
 #include "engine/window/MixerAudioOutput.h"
 #include "engine/window/SceneRenderer.h"
 #include "engine/window/UiRenderer.h"
@@ -50,6 +53,9 @@ struct DesktopWindow::Impl {
     SDL_GLContext context = nullptr;
     int width = 0;
     int height = 0;
+    // Shared by the scene and the interface; made after them and gone
+    // before them, while the context is current.
+    std::optional<GlTextures> textures;
     std::optional<SceneRenderer> scene;
     std::optional<UiRenderer> ui;
     std::optional<DebugOverlayRenderer> overlay;
@@ -71,6 +77,7 @@ DesktopWindow::Impl::~Impl()
     platformHook = {};
     renderHook = {};
     runtime.service<ScreenControls>().setCapturer({});
+    runtime.service<VideoDecoding>().setFramesWanted(false);
     if (cursorLocked) {
         SDL_SetRelativeMouseMode(SDL_FALSE);
     }
@@ -84,6 +91,7 @@ DesktopWindow::Impl::~Impl()
     overlay.reset();
     ui.reset();
     scene.reset();
+    textures.reset();
     if (context) {
         SDL_GL_DeleteContext(context);
     }
@@ -134,9 +142,11 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Runtime& runtime, const Windo
     }
     impl->ttfStarted = true;
     try {
-        impl->scene.emplace();
+        TextureLibrary& pictures = runtime.service<TextureLibrary>();
+        impl->textures.emplace();
+        impl->scene.emplace(*impl->textures, pictures);
         const std::filesystem::path font = UiRenderer::findInterfaceFont();
-        impl->ui.emplace(font);
+        impl->ui.emplace(font, *impl->textures, pictures);
         // Made before the window's render hook, so the overlay's drawers run
         // before the frame that shows them is drawn.
         impl->overlay.emplace(impl->window, impl->context, font, runtime.service<DebugOverlay>());
@@ -150,6 +160,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Runtime& runtime, const Windo
     runtime.service<UiSystem>().screen().setSize(impl->width, impl->height);
 
     impl->audio = std::make_shared<MixerAudioOutput>(runtime.options().contentFolder);
+    // Video players decode their frames only where something shows them.
+    runtime.service<VideoDecoding>().setFramesWanted(true);
     runtime.service<AudioManager>().setOutput(impl->audio);
 
     Impl& self = *impl;
@@ -297,6 +309,7 @@ void DesktopWindow::Impl::drawFrame()
     scene->draw(runtime.service<RenderSystem>(), width, height);
     ui->draw(runtime.service<UiSystem>(), width, height);
     overlay->draw(width, height);
+    textures->dropUnused();
 }
 
 bool DesktopWindow::Impl::routeToOverlay(const SDL_Event& event)

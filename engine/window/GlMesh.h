@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// A triangle list of position and normal on the GPU (attributes 0 and 1).
+// A triangle list of position, normal and texture coordinates on the GPU
+// (attributes 0, 1 and 2).
 class GlMesh {
 public:
     GlMesh();

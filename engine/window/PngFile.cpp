@@ -1,10 +1,10 @@
 #include "engine/window/PngFile.h"
 
-#include <cstring>
 #include <stdexcept>
 
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
+
+#include "engine/render/PictureFile.h"
 
 namespace engine {
 
@@ -28,21 +28,7 @@ void PngFile::write(const std::filesystem::path& path, const Picture& picture)
 
 Picture PngFile::read(const std::filesystem::path& path)
 {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* pixels = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!pixels) {
-        throw std::runtime_error("the picture " + path.string() +
-                                 " cannot be read: " + stbi_failure_reason());
-    }
-    Picture picture;
-    picture.width = width;
-    picture.height = height;
-    picture.rgba.resize(static_cast<std::size_t>(width) * height * 4);
-    std::memcpy(picture.rgba.data(), pixels, picture.rgba.size());
-    stbi_image_free(pixels);
-    return picture;
+    return PictureFile::read(path);
 }
 
 } // namespace engine

@@ -8,6 +8,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
+#include "engine/window/GlTextures.h"
 
 namespace engine {
 
@@ -16,13 +19,16 @@ namespace {
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
 uniform mat4 model;
 uniform mat4 normalMatrix;
 uniform mat4 viewProjection;
 out vec3 worldPosition;
 out vec3 worldNormal;
+out vec2 texel;
 void main()
 {
+    texel = uv;
     vec4 world = model * vec4(position, 1.0);
     worldPosition = world.xyz;
     worldNormal = normalize(mat3(normalMatrix) * normal);
@@ -34,7 +40,12 @@ const char* const kFragmentShader = R"(#version 330 core
 const int kMaxPointLights = 8;
 in vec3 worldPosition;
 in vec3 worldNormal;
+in vec2 texel;
 uniform vec4 baseColor;
+uniform int textured;
+uniform sampler2D picture;
+uniform vec2 textureOffset;
+uniform vec2 textureScale;
 uniform vec3 eye;
 uniform vec3 ambient;
 uniform vec3 sunDirection; // towards the light
@@ -63,13 +74,20 @@ void main()
         float fade = clamp(1.0 - distance / max(pointRange[i], 0.0001), 0.0, 1.0);
         light += pointColor[i] * fade * fade * max(dot(n, toLight / max(distance, 0.0001)), 0.0);
     }
-    vec3 color = baseColor.rgb * light;
+    vec4 surface = baseColor;
+    if (textured != 0) {
+        // Texture coordinates count up from the bottom; the picture's first
+        // row is its top.
+        vec2 at = texel * textureScale + textureOffset;
+        surface *= texture(picture, vec2(at.x, 1.0 - at.y));
+    }
+    vec3 color = surface.rgb * light;
     if (fogOn != 0) {
         float distance = length(worldPosition - eye);
         float visible = clamp((fogEnd - distance) / max(fogEnd - fogStart, 0.0001), 0.0, 1.0);
         color = mix(fogColor, color, visible);
     }
-    fragment = vec4(color, baseColor.a);
+    fragment = vec4(color, surface.a);
 }
 )";
 
@@ -80,7 +98,8 @@ Vector3 rgb(const Color& color, float scale = 1.0f)
 
 } // namespace
 
-SceneRenderer::SceneRenderer() : program_("scene", kVertexShader, kFragmentShader)
+SceneRenderer::SceneRenderer(GlTextures& textures, TextureLibrary& library)
+    : textures_(textures), library_(library), program_("scene", kVertexShader, kFragmentShader)
 {
     for (MeshShape shape : {MeshShape::Box, MeshShape::Plane, MeshShape::Capsule, MeshShape::Sphere}) {
         primitives_[static_cast<std::size_t>(shape)] =
@@ -138,6 +157,7 @@ void SceneRenderer::draw(const RenderSystem& scene, int width, int height)
         program_.set("model", mesh.model);
         program_.set("normalMatrix", glm::inverseTranspose(mesh.model));
         program_.set("baseColor", mesh.renderer->color());
+        useTexture(*mesh.renderer);
         if (mesh.renderer->shape() == MeshShape::Vertices) {
             authored_.upload(MeshGeometry::flatShaded(mesh.renderer->vertices()));
             authored_.draw();
@@ -146,6 +166,19 @@ void SceneRenderer::draw(const RenderSystem& scene, int width, int height)
         }
     }
     glDisable(GL_DEPTH_TEST);
+}
+
+void SceneRenderer::useTexture(const MeshRenderer& renderer)
+{
+    std::shared_ptr<const Texture> texture = renderer.texture();
+    if (!texture && !renderer.texturePath().empty()) {
+        texture = library_.picture(renderer.texturePath());
+    }
+    const bool textured = textures_.bind(texture, true);
+    program_.set("textured", textured ? 1 : 0);
+    program_.set("picture", 0);
+    program_.set("textureOffset", renderer.textureOffset());
+    program_.set("textureScale", renderer.textureScale());
 }
 
 } // namespace engine

@@ -12,11 +12,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/GlProgram.h"
+#include "engine/window/GlTextures.h"
 
 namespace engine {
 
@@ -41,11 +45,11 @@ const char* const kFragmentShader = R"(#version 330 core
 in vec2 texel;
 uniform vec4 tint;
 uniform int textured;
-uniform sampler2D glyphs;
+uniform sampler2D picture;
 out vec4 fragment;
 void main()
 {
-    fragment = textured != 0 ? texture(glyphs, texel) * tint : tint;
+    fragment = textured != 0 ? texture(picture, texel) * tint : tint;
 }
 )";
 
@@ -64,6 +68,10 @@ struct TextTexture {
 } // namespace
 
 struct UiRenderer::Impl {
+    Impl(GlTextures& gpuTextures, TextureLibrary& pictures);
+
+    GlTextures& textures;
+    TextureLibrary& library;
     GlProgram program{"interface", kVertexShader, kFragmentShader};
     GLuint vertexArray = 0;
     GLuint buffer = 0;
@@ -75,7 +83,7 @@ struct UiRenderer::Impl {
     float width = 1.0f;
     float height = 1.0f;
 
-    Impl()
+    void makeVertexArray()
     {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &buffer);
@@ -116,16 +124,14 @@ struct UiRenderer::Impl {
         return opened;
     }
 
-    // Vertices as x, y, u, v.
-    void drawTriangles(const std::vector<float>& vertices, const Color& tint, GLuint texture)
+    // Vertices as x, y, u, v; `textured`: with the texture bound to unit 0.
+    void drawTriangles(const std::vector<float>& vertices, const Color& tint, bool textured)
     {
         program.use();
         program.set("screen", Vector2{width, height});
         program.set("tint", tint);
-        program.set("textured", texture != 0 ? 1 : 0);
-        program.set("glyphs", 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture);
+        program.set("textured", textured ? 1 : 0);
+        program.set("picture", 0);
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, buffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)),
@@ -149,7 +155,14 @@ struct UiRenderer::Impl {
     }
 };
 
-UiRenderer::UiRenderer(const std::filesystem::path& fontFile) : impl_(std::make_unique<Impl>())
+UiRenderer::Impl::Impl(GlTextures& gpuTextures, TextureLibrary& pictures)
+    : textures(gpuTextures), library(pictures)
+{
+    makeVertexArray();
+}
+
+UiRenderer::UiRenderer(const std::filesystem::path& fontFile, GlTextures& textures, TextureLibrary& library)
+    : impl_(std::make_unique<Impl>(textures, library))
 {
     impl_->fontFile = fontFile;
     // A collection holds one face per region; the Simplified Chinese one
@@ -189,6 +202,8 @@ void UiRenderer::draw(const UiSystem& ui, int width, int height)
         }
         if (const auto* image = dynamic_cast<const Image*>(element.graphic.get())) {
             drawImage(*image, element);
+        } else if (const auto* raw = dynamic_cast<const RawImage*>(element.graphic.get())) {
+            drawRawImage(*raw, element);
         } else if (const auto* text = dynamic_cast<const Text*>(element.graphic.get())) {
             drawText(*text, element);
         }
@@ -196,18 +211,50 @@ void UiRenderer::draw(const UiSystem& ui, int width, int height)
     impl_->dropUnusedTexts();
 }
 
-void UiRenderer::drawImage(const Image& image, const UiElement& element)
+namespace {
+
+// Triangles in pixels as x, y, u, v over `rect`, whose corners map to the
+// picture's; the picture's first row is its top.
+std::vector<float> texturedVertices(const std::vector<Vector2>& shape, const Rect& rect)
 {
-    const std::vector<Vector2> shape =
-        fillShape(element.screenRect, static_cast<int>(image.fillMethod()), image.fillAmount());
     std::vector<float> vertices;
     vertices.reserve(shape.size() * 4);
     for (const Vector2& point : shape) {
-        vertices.insert(vertices.end(), {point.x, point.y, 0.0f, 0.0f});
+        const float u = rect.width > 0.0f ? (point.x - rect.x) / rect.width : 0.0f;
+        const float v = rect.height > 0.0f ? (point.y - rect.y) / rect.height : 0.0f;
+        vertices.insert(vertices.end(), {point.x, point.y, u, 1.0f - v});
     }
+    return vertices;
+}
+
+} // namespace
+
+void UiRenderer::drawImage(const Image& image, const UiElement& element)
+{
+    const std::shared_ptr<const Texture> sprite = impl_->library.sprite(image.sprite());
+    Rect rect = element.screenRect;
+    if (sprite && image.preserveAspect()) {
+        rect = preservedAspect(rect, sprite->width(), sprite->height());
+    }
+    const std::vector<Vector2> shape =
+        fillShape(rect, static_cast<int>(image.fillMethod()), image.fillAmount());
     Color tint = image.color();
     tint.a = element.alpha;
-    impl_->drawTriangles(vertices, tint, 0);
+    const bool textured = impl_->textures.bind(sprite, false);
+    impl_->drawTriangles(texturedVertices(shape, rect), tint, textured);
+}
+
+void UiRenderer::drawRawImage(const RawImage& image, const UiElement& element)
+{
+    std::shared_ptr<const Texture> texture = image.texture();
+    if (!texture && !image.texturePath().empty()) {
+        texture = impl_->library.picture(image.texturePath());
+    }
+    const Rect& rect = element.screenRect;
+    Color tint = image.color();
+    tint.a = element.alpha;
+    const bool textured = impl_->textures.bind(texture, false);
+    impl_->drawTriangles(texturedVertices(fillShape(rect, 0, 1.0f), rect), tint, textured);
 }
 
 void UiRenderer::drawText(const Text& text, const UiElement& element)
@@ -279,7 +326,9 @@ void UiRenderer::drawText(const Text& text, const UiElement& element)
                                       x0, y0, 0, 1, x1, y1, 1, 0, x0, y1, 0, 0};
     Color tint = text.color();
     tint.a = element.alpha;
-    impl_->drawTriangles(vertices, tint, entry.texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    impl_->drawTriangles(vertices, tint, true);
 }
 
 std::filesystem::path UiRenderer::findInterfaceFont(const std::filesystem::path& fontsRoot)
@@ -362,6 +411,19 @@ std::vector<Vector2> UiRenderer::fillShape(const Rect& rect, int method, float a
         triangles.push_back(edgePoint(angles[i + 1]));
     }
     return triangles;
+}
+
+Rect UiRenderer::preservedAspect(const Rect& rect, int width, int height)
+{
+    if (width <= 0 || height <= 0 || rect.width <= 0.0f || rect.height <= 0.0f) {
+        return rect;
+    }
+    const float scale =
+        std::min(rect.width / static_cast<float>(width), rect.height / static_cast<float>(height));
+    const float shownWidth = static_cast<float>(width) * scale;
+    const float shownHeight = static_cast<float>(height) * scale;
+    return {rect.x + (rect.width - shownWidth) * 0.5f, rect.y + (rect.height - shownHeight) * 0.5f,
+            shownWidth, shownHeight};
 }
 
 std::string UiRenderer::shownText(std::string_view text, bool rich)

@@ -57,7 +57,12 @@ TEST_F(RenderTest, ComponentsHoldTheAuthoredData)
     const MeshRenderer& crate = component<MeshRenderer>("Crate");
     EXPECT_EQ(crate.shape(), engine::MeshShape::Box);
     EXPECT_EQ(crate.color(), (engine::Color{0.6f, 0.4f, 0.2f, 1.0f}));
-    EXPECT_EQ(component<MeshRenderer>("Lid").shape(), engine::MeshShape::Plane);
+    const MeshRenderer& lid = component<MeshRenderer>("Lid");
+    EXPECT_EQ(lid.shape(), engine::MeshShape::Plane);
+    EXPECT_EQ(lid.texturePath(), "sprites/lid.png");
+    EXPECT_EQ(lid.textureOffset(), (engine::Vector2{0.0f, 0.25f}));
+    EXPECT_EQ(lid.textureScale(), (engine::Vector2{2.0f, 1.0f}));
+    EXPECT_EQ(crate.textureScale(), (engine::Vector2{1.0f, 1.0f}));
 }
 
 TEST_F(RenderTest, ATriangleListKeepsWholeTrianglesOnlyAndSaysSo)

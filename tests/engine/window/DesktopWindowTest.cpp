@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,7 @@
 #include "engine/input/PlayerInput.h"
 #include "engine/input/ScreenControls.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/window/DesktopWindow.h"
 #include "engine/window/PngFile.h"
@@ -171,6 +173,38 @@ TEST_F(DesktopWindowTest, ClosingTheWindowQuitsAndTheCaptureIsTheWholeFrame)
     push(close);
     runtime_->step(1.0 / 60.0);
     EXPECT_TRUE(runtime_->hasQuit());
+}
+
+TEST_F(DesktopWindowTest, AVideoShowsTheFrameOfItsTimeASpriteSwapShowsAtOnceAndABrokenPictureItsFlatColour)
+{
+    // The media scene: the video screen's middle, and the broken sprite.
+    runtime_->world().loadScene(3);
+    runtime_->step(1.0 / 60.0);
+    // Within a few steps of each channel: video pictures pass through YUV.
+    const auto shows = [this](float x, float y, std::array<int, 3> expected) {
+        const engine::Picture picture = window_->capture();
+        const std::uint8_t* pixel = picture.at(static_cast<int>(x * 1280), static_cast<int>(y * 720));
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(pixel[c] - expected[c]) > 4) {
+                return testing::AssertionFailure()
+                       << "(" << int{pixel[0]} << ", " << int{pixel[1]} << ", " << int{pixel[2]} << ")";
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+    runtime_->step(0.25); // the video's first frame came with the load; now at 0.25 s: red
+    EXPECT_TRUE(shows(0.12f, 0.75f, {255, 0, 0}));
+    runtime_->step(0.25);
+    runtime_->step(0.25); // 0.75 s: blue
+    EXPECT_TRUE(shows(0.12f, 0.75f, {0, 0, 255}));
+    EXPECT_TRUE(shows(0.37f, 0.25f, {230, 153, 26}));
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "broken.png cannot be read"));
+
+    // The quadrants' red corner, then the wide picture's yellow half.
+    EXPECT_TRUE(shows(0.1f, 0.2f, {255, 0, 0}));
+    runtime_->world().findObject("Quadrants")->getComponent<engine::Image>()->setSprite("../media/wide.jpg");
+    runtime_->step(1.0 / 60.0);
+    EXPECT_TRUE(shows(0.1f, 0.2f, {255, 255, 0}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The parts of the window that need no display: the key map, keyboard and
-// mouse as touch input, image fills, rich text, the font search and PNGs.
+// mouse as touch input, image fills and proportions, rich text, the font
+// search, PNGs and sound files on the mixer.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,15 @@
 #include <random>
 #include <string>
 
+#include <cstdlib>
+
 #include <SDL2/SDL.h>
 
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/window/DesktopInput.h"
 #include "engine/window/KeyBindings.h"
+#include "engine/window/MixerAudioOutput.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/UiRenderer.h"
 
@@ -225,6 +229,25 @@ TEST(UiRendererTest, FilledImagesCoverTheirShareOfTheRectangle)
     }
 }
 
+TEST(UiRendererTest, APictureKeptInProportionIsTheLargestOfItsShapeCentredInTheRectangle)
+{
+    const struct {
+        engine::Rect rect;
+        int width;
+        int height;
+        engine::Rect expected;
+    } cases[] = {
+        {{10, 20, 200, 200}, 32, 16, {10, 70, 200, 100}}, // wide picture, square rectangle
+        {{10, 20, 200, 100}, 16, 32, {85, 20, 50, 100}},  // tall picture, wide rectangle
+        {{0, 0, 90, 60}, 3, 2, {0, 0, 90, 60}},           // the same proportions
+        {{5, 5, 40, 40}, 0, 0, {5, 5, 40, 40}},           // no pixels: the rectangle as it is
+    };
+    for (const auto& shape : cases) {
+        EXPECT_EQ(engine::UiRenderer::preservedAspect(shape.rect, shape.width, shape.height), shape.expected)
+            << shape.width << " x " << shape.height;
+    }
+}
+
 TEST(UiRendererTest, RichTextTagsAreTakenOutOnlyWhenRichTextIsOn)
 {
     const std::string text = "<b>Hola</b> <color=#ff0000>mundo</color> <size=20>x</size> a<b";
@@ -277,6 +300,27 @@ TEST(PngFileTest, APictureSurvivesTheRoundTripAndFaultsNameTheFile)
     }
     picture.rgba.pop_back();
     EXPECT_THROW(engine::PngFile::write(file, picture), std::invalid_argument);
+}
+
+TEST(MixerAudioOutputTest, WaveAndVorbisFilesPlayAndABrokenOneIsSilentWithAWarningNamingIt)
+{
+    // No sound card is needed: SDL's dummy device plays into nothing.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::LogCapture log;
+    engine::MixerAudioOutput mixer(std::filesystem::path(GAME_TEST_FIXTURES) / "media");
+    ASSERT_TRUE(mixer.open()) << "no dummy audio device";
+    mixer.voiceStarted(1, "tone.wav", 1.0f, false);
+    mixer.voiceStarted(2, "tone.ogg", 0.5f, true);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0);
+    mixer.voiceStarted(3, "broken.ogg", 1.0f, false);
+    mixer.voiceStarted(4, "broken.ogg", 1.0f, false);
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 1) << "one warning per file";
+    const std::vector<engine::LogEntry> entries = log.entries();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_TRUE(entries.back().context.ends_with("broken.ogg")) << entries.back().context;
+    EXPECT_NE(entries.back().message.find("cannot be read"), std::string::npos) << entries.back().message;
+    mixer.voiceStopped(2);
+    mixer.close();
 }
 
 } // namespace

@@ -1,0 +1,47 @@
+#include "engine/render/PictureFile.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+#include <stb/stb_image.h>
+
+namespace engine {
+
+Picture PictureFile::read(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("the picture " + file.string() + " cannot be opened");
+    }
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    return decode(bytes, file.string());
+}
+
+Picture PictureFile::decode(std::span<const std::uint8_t> bytes, const std::string& name)
+{
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        throw std::runtime_error("the picture " + name + " is too large to read");
+    }
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    stbi_uc* pixels =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (!pixels) {
+        throw std::runtime_error("the picture " + name + " cannot be read: " + stbi_failure_reason());
+    }
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    std::memcpy(picture.rgba.data(), pixels, picture.rgba.size());
+    stbi_image_free(pixels);
+    return picture;
+}
+
+} // namespace engine
