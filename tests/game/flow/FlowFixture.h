@@ -13,6 +13,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "game/flow/GameFlowTypes.h"
+#include "tests/game/interface/InterfaceRecorders.h"
+#include "tests/game/monetization/AdsRecorders.h"
 
 namespace flowtest {
 
@@ -62,6 +64,9 @@ protected:
     void tap(const std::string& key);
 
     engine::LogCapture log_;
+    // What the run's interface and advert stand-ins were told; fresh for each run.
+    interfacetest::InterfaceRecorders interface_;
+    monetizationtest::AdsRecorders ads_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<engine::Runtime> runtime_;
 };
