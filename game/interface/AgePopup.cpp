@@ -2,10 +2,16 @@
 
 engine::StaticInstance<AgePopup> AgePopup::instance;
 
-void AgePopup::describe(engine::TypeBuilder<AgePopup>&) {}
+void AgePopup::describe(engine::TypeBuilder<AgePopup>& type)
+{
+    type.injectOptional(&AgePopup::view);
+}
 
 void AgePopup::awake()
 {
+    if (!view) {
+        view = std::make_shared<AgePopupView>();
+    }
     instance.claim(*this);
 }
 
@@ -16,8 +22,9 @@ void AgePopup::onDestroy()
 
 engine::Task<void> AgePopup::Show()
 {
-    calls.push_back("Show");
-    co_return;
+    // Held here: the view outlives a popup destroyed while the question is open.
+    const std::shared_ptr<AgePopupView> asking = view;
+    co_await asking->Show();
 }
 
 ENGINE_COMPONENT(AgePopup)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tasks/Task.h"
+#include "game/interface/AgePopupView.h"
 
-// The age question. Until the interface is built the popup is never drawn:
-// Show is recorded and ends at once, and no age is stored.
+// The age question, asked through its view (injected; one that asks nothing
+// and ends at once when none is bound).
 class AgePopup : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<AgePopup>& type);
@@ -21,5 +21,5 @@ public:
     // Ends when the player has confirmed an age.
     engine::Task<void> Show();
 
-    std::vector<std::string> calls;
+    std::shared_ptr<AgePopupView> view;
 };

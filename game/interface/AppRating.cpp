@@ -1,10 +1,5 @@
 #include "game/interface/AppRating.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-
 engine::StaticInstance<AppRating> AppRating::instance;
 
 void AppRating::describe(engine::TypeBuilder<AppRating>&) {}
@@ -19,9 +14,6 @@ void AppRating::onDestroy()
     instance.release(*this);
 }
 
-void AppRating::RateAndReview()
-{
-    calls.push_back("RateAndReview");
-}
+void AppRating::RateAndReview() {}
 
 ENGINE_COMPONENT(AppRating)

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 
-// The store's rating flow. Until the store is wired in it only records what it
-// was asked.
+// The store's rating flow. Until the store is wired in, asking for a rating
+// does nothing.
 class AppRating : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<AppRating>& type);
@@ -18,6 +15,4 @@ public:
     void onDestroy() override;
 
     void RateAndReview();
-
-    std::vector<std::string> calls;
 };

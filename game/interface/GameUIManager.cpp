@@ -10,10 +10,16 @@
 
 engine::StaticInstance<GameUIManager> GameUIManager::instance;
 
-void GameUIManager::describe(engine::TypeBuilder<GameUIManager>&) {}
+void GameUIManager::describe(engine::TypeBuilder<GameUIManager>& type)
+{
+    type.injectOptional(&GameUIManager::view);
+}
 
 void GameUIManager::awake()
 {
+    if (!view) {
+        view = std::make_shared<GameUIView>();
+    }
     instance.claim(*this);
     if (!object().transform().parent()) {
         world().keepAcrossLoads(object());
@@ -27,32 +33,32 @@ void GameUIManager::onDestroy()
 
 void GameUIManager::Initialize()
 {
-    calls.push_back("Initialize");
+    view->Initialize();
 }
 
 void GameUIManager::OnUpdateInterface()
 {
-    calls.push_back("OnUpdateInterface");
+    view->OnUpdateInterface();
 }
 
 void GameUIManager::UpdateJoystickSize()
 {
-    calls.push_back("UpdateJoystickSize");
+    view->UpdateJoystickSize();
 }
 
 void GameUIManager::HideGameUI()
 {
-    calls.push_back("HideGameUI");
+    view->HideGameUI();
 }
 
 void GameUIManager::ShowGameUI()
 {
-    calls.push_back("ShowGameUI");
+    view->ShowGameUI();
 }
 
 void GameUIManager::HideSkipButton()
 {
-    calls.push_back("HideSkipButton");
+    view->HideSkipButton();
 }
 
 void GameUIManager::OnSkipIntro()
@@ -63,88 +69,88 @@ void GameUIManager::OnSkipIntro()
 
 void GameUIManager::OnGameplaySceneClosed()
 {
-    calls.push_back("OnGameplaySceneClosed");
+    view->OnGameplaySceneClosed();
 }
 
 void GameUIManager::OnGamePlayEndByPlayer()
 {
-    calls.push_back("OnGamePlayEndByPlayer");
+    view->OnGamePlayEndByPlayer();
 }
 
 void GameUIManager::SetInteractableText(const std::string& txt)
 {
     interactableText = txt;
-    calls.push_back("SetInteractableText " + txt);
+    view->SetInteractableText(txt);
 }
 
 void GameUIManager::EnableInteractButton(const std::string& txt)
 {
     interactButtonShown = true;
     interactButtonText = txt;
-    calls.push_back("EnableInteractButton " + txt);
+    view->EnableInteractButton(txt);
 }
 
 void GameUIManager::DisableInteractButton()
 {
     interactButtonShown = false;
     completeInteractButtonShown = false;
-    calls.push_back("DisableInteractButton");
+    view->DisableInteractButton();
 }
 
 void GameUIManager::SetInteractableSprite(const std::string& sprite)
 {
     interactSprite = sprite;
-    calls.push_back("SetInteractableSprite " + sprite);
+    view->SetInteractableSprite(sprite);
 }
 
 void GameUIManager::ShowCompleteInteractButton()
 {
     completeInteractButtonShown = true;
-    calls.push_back("ShowCompleteInteractButton");
+    view->ShowCompleteInteractButton();
 }
 
 void GameUIManager::StopLoadingAction()
 {
     loadingInteraction = false;
-    calls.push_back("StopLoadingAction");
+    view->StopLoadingAction();
 }
 
 void GameUIManager::OnTakeItem()
 {
     dropButtonShown = true;
-    calls.push_back("OnTakeItem");
+    view->OnTakeItem();
 }
 
 void GameUIManager::OnDropItem()
 {
     dropButtonShown = false;
-    calls.push_back("OnDropItem");
+    view->OnDropItem();
 }
 
 void GameUIManager::OnDisableItemAfterUse()
 {
     dropButtonShown = false;
-    calls.push_back("OnDisableItemAfterUse");
+    view->OnDisableItemAfterUse();
 }
 
 void GameUIManager::CheckMunicion()
 {
-    calls.push_back("CheckMunicion");
+    view->CheckMunicion();
 }
 
 void GameUIManager::UpdateStandupSprite()
 {
-    calls.push_back("UpdateStandupSprite");
+    view->UpdateStandupSprite();
 }
 
 void GameUIManager::UpdateHideUI()
 {
-    calls.push_back("UpdateHideUI");
+    view->UpdateHideUI();
 }
 
 void GameUIManager::OnShowMapSelectionUI()
 {
-    calls.push_back("OnShowMapSelectionUI");
+    view->OnShowMapSelectionUI();
     if (SelectMapWindowController* window = mapWindow()) {
         window->ShowWindow();
     }
@@ -152,7 +158,7 @@ void GameUIManager::OnShowMapSelectionUI()
 
 void GameUIManager::OnCloseMapSelectionUI()
 {
-    calls.push_back("OnCloseMapSelectionUI");
+    view->OnCloseMapSelectionUI();
     if (SelectMapWindowController* window = mapWindow()) {
         window->CloseWindow();
     }
@@ -164,7 +170,7 @@ void GameUIManager::OnSelectMap(const engine::Ref<engine::Object>& item)
     if (!window || !window->ClickedMapItem(item)) {
         return;
     }
-    calls.push_back("OnSelectMap");
+    view->OnSelectMap();
     if (HintsWindowController::instance) {
         HintsWindowController::instance->OnDisableRadar();
     }
@@ -186,13 +192,13 @@ SelectMapWindowController* GameUIManager::mapWindow() const
 void GameUIManager::OnEnterHidingPlace()
 {
     hideButtonShown = true;
-    calls.push_back("OnEnterHidingPlace");
+    view->OnEnterHidingPlace();
 }
 
 void GameUIManager::OnLeaveHidingPlace()
 {
     hideButtonShown = false;
-    calls.push_back("OnLeaveHidingPlace");
+    view->OnLeaveHidingPlace();
 }
 
 ENGINE_COMPONENT(GameUIManager)

@@ -1,20 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/interface/GameUIView.h"
 
 namespace engine {
 class Object;
 }
 class SelectMapWindowController;
 
-// The in-game HUD. Until the interface is built it only records what it was asked,
-// in order ("Initialize", "OnGameplaySceneClosed"...); it is kept across scene loads.
+// The in-game HUD: it keeps what the HUD shows, which the game reads back, and
+// tells its view (injected; one that shows nothing when none is bound) each
+// request. It is kept across scene loads.
 class GameUIManager : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<GameUIManager>& type);
@@ -75,7 +77,7 @@ public:
     std::string interactButtonText;
     std::string interactSprite;
 
-    std::vector<std::string> calls;
+    std::shared_ptr<GameUIView> view;
 
 private:
     // The map selection window, or a warning that there is none.

@@ -1,16 +1,17 @@
 #include "game/interface/HintsWindowController.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-
 engine::StaticInstance<HintsWindowController> HintsWindowController::instance;
 
-void HintsWindowController::describe(engine::TypeBuilder<HintsWindowController>&) {}
+void HintsWindowController::describe(engine::TypeBuilder<HintsWindowController>& type)
+{
+    type.injectOptional(&HintsWindowController::view);
+}
 
 void HintsWindowController::awake()
 {
+    if (!view) {
+        view = std::make_shared<HintsWindowView>();
+    }
     instance.claim(*this);
 }
 
@@ -21,39 +22,38 @@ void HintsWindowController::onDestroy()
 
 void HintsWindowController::ResetData()
 {
-    calls.push_back("ResetData");
+    view->ResetData();
 }
 
-// Recorded with the enumerators' numbers, as scenes store them.
 void HintsWindowController::OnTakePuzleItem(PuzleItemName item)
 {
-    calls.push_back("OnTakePuzleItem " + std::to_string(static_cast<int>(item)));
+    view->OnTakePuzleItem(item);
 }
 
 void HintsWindowController::OnDropItem(PuzleItemName item)
 {
-    calls.push_back("OnDropItem " + std::to_string(static_cast<int>(item)));
+    view->OnDropItem(item);
 }
 
 void HintsWindowController::OnEnterPuzleZone(PuzleName puzle)
 {
-    calls.push_back("OnEnterPuzleZone " + std::to_string(static_cast<int>(puzle)));
+    view->OnEnterPuzleZone(puzle);
 }
 
 void HintsWindowController::OnLeavePuzleZone(PuzleName puzle)
 {
-    calls.push_back("OnLeavePuzleZone " + std::to_string(static_cast<int>(puzle)));
+    view->OnLeavePuzleZone(puzle);
 }
 
 void HintsWindowController::OnCompletePuzle(PuzleName puzle)
 {
-    calls.push_back("OnCompletePuzle " + std::to_string(static_cast<int>(puzle)));
+    view->OnCompletePuzle(puzle);
 }
 
 void HintsWindowController::OnDisableRadar()
 {
     usingRadarItem = PuzleItemName::NONE;
-    calls.push_back("OnDisableRadar");
+    view->OnDisableRadar();
 }
 
 ENGINE_COMPONENT(HintsWindowController)

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/interface/HintsWindowView.h"
 #include "game/shared/PuzleTypes.h"
 
-// The hints window. Until the interface is built it only records what it was
-// asked, in order.
+// The hints window: it keeps the item the radar points at and tells its view
+// (injected; one that shows nothing when none is bound) each request.
 class HintsWindowController : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<HintsWindowController>& type);
@@ -29,5 +29,5 @@ public:
     // The item the hint radar points at; NONE while it is off.
     PuzleItemName usingRadarItem = PuzleItemName::NONE;
 
-    std::vector<std::string> calls;
+    std::shared_ptr<HintsWindowView> view;
 };

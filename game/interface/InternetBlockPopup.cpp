@@ -1,18 +1,20 @@
 #include "game/interface/InternetBlockPopup.h"
 
 #include "engine/audio/AudioManager.h"
-#include "engine/base/Numbers.h"
 #include "engine/core/Runtime.h"
 
 engine::StaticInstance<InternetBlockPopup> InternetBlockPopup::instance;
 
 void InternetBlockPopup::describe(engine::TypeBuilder<InternetBlockPopup>& type)
 {
-    type.method("Hide", &InternetBlockPopup::Hide);
+    type.injectOptional(&InternetBlockPopup::view).method("Hide", &InternetBlockPopup::Hide);
 }
 
 void InternetBlockPopup::awake()
 {
+    if (!view) {
+        view = std::make_shared<InternetBlockPopupView>();
+    }
     instance.claim(*this);
 }
 
@@ -26,9 +28,7 @@ void InternetBlockPopup::onDestroy()
 
 engine::Task<void> InternetBlockPopup::Show(bool fromGameplay, bool canBeDismissed, bool isBlocker)
 {
-    calls.push_back("Show " + std::string(engine::boolText(fromGameplay)) + " " +
-                    std::string(engine::boolText(canBeDismissed)) + " " +
-                    std::string(engine::boolText(isBlocker)));
+    view->Show(fromGameplay, canBeDismissed, isBlocker);
     if (!hidden_ || hidden_->isCompleted()) {
         hidden_.emplace();
     }
@@ -41,11 +41,11 @@ engine::Task<void> InternetBlockPopup::Show(bool fromGameplay, bool canBeDismiss
 
 void InternetBlockPopup::Hide()
 {
-    calls.push_back("Hide");
     if (!showing_) {
         return;
     }
     showing_ = false;
+    view->Hide();
     engine::Runtime& runtime = *engine::Runtime::current();
     runtime.time().setTimeScale(1.0);
     runtime.service<engine::AudioManager>().resumeAll();

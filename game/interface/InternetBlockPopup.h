@@ -1,18 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tasks/CompletionSource.h"
 #include "engine/tasks/Task.h"
+#include "game/interface/InternetBlockPopupView.h"
 
 // The popup that blocks play while the device is offline: shown, it stops
-// game time and all audio until it is hidden. Until the interface is built
-// nothing is drawn.
+// game time and all audio until it is hidden. Its view (injected; one that
+// shows nothing when none is bound) is told when it shows and hides.
 class InternetBlockPopup : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<InternetBlockPopup>& type);
@@ -26,7 +26,7 @@ public:
     void Hide();
     bool showing() const { return showing_; }
 
-    std::vector<std::string> calls;
+    std::shared_ptr<InternetBlockPopupView> view;
 
 private:
     bool showing_ = false;

@@ -1,16 +1,17 @@
 #include "game/interface/MessagesManager.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/Numbers.h"
-#include "engine/core/Transform.h"
-#include "engine/core/World.h"
-
 engine::StaticInstance<MessagesManager> MessagesManager::instance;
 
-void MessagesManager::describe(engine::TypeBuilder<MessagesManager>&) {}
+void MessagesManager::describe(engine::TypeBuilder<MessagesManager>& type)
+{
+    type.injectOptional(&MessagesManager::view);
+}
 
 void MessagesManager::awake()
 {
+    if (!view) {
+        view = std::make_shared<MessagesView>();
+    }
     instance.claim(*this);
 }
 
@@ -22,18 +23,18 @@ void MessagesManager::onDestroy()
 void MessagesManager::ShowLocalizedMessage(const std::string& txt, float duration)
 {
     if (!txt.empty()) {
-        calls.push_back("ShowLocalizedMessage " + txt + " " + engine::numberText(duration));
+        view->ShowLocalizedMessage(txt, duration);
     }
 }
 
 void MessagesManager::HideMessage()
 {
-    calls.push_back("HideMessage");
+    view->HideMessage();
 }
 
 void MessagesManager::ForceHideMessage()
 {
-    calls.push_back("ForceHideMessage");
+    view->ForceHideMessage();
 }
 
 ENGINE_COMPONENT(MessagesManager)

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/interface/MessagesView.h"
 
-// The message line. Until the interface is built it only records what it was
-// asked, in order.
+// The message line: it tells its view (injected; one that shows nothing when
+// none is bound) each message to show or hide.
 class MessagesManager : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<MessagesManager>& type);
@@ -21,5 +22,5 @@ public:
     void HideMessage();
     void ForceHideMessage();
 
-    std::vector<std::string> calls;
+    std::shared_ptr<MessagesView> view;
 };

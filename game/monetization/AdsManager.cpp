@@ -13,6 +13,7 @@ void AdsManager::describe(engine::TypeBuilder<AdsManager>& type)
 {
     type.injectOptional(&AdsManager::adsManager)
         .injectOptional(&AdsManager::adsIVDisplayer)
+        .injectOptional(&AdsManager::routines)
         .method("OnStartGhostMode", &AdsManager::OnStartGhostMode)
         .method("OnStopGhostModeAds", &AdsManager::OnStopGhostModeAds)
         .method("StartConnectionChecker", &AdsManager::StartConnectionChecker)
@@ -23,6 +24,9 @@ void AdsManager::awake()
 {
     adsManager = resolveOrFallback<IAdsManager, NoAdsManager>(adsManager);
     adsIVDisplayer = resolveOrFallback<IAdsIVDisplayer, NoAdsDisplayer>(adsIVDisplayer);
+    if (!routines) {
+        routines = std::make_shared<AdsManagerRoutines>();
+    }
     instance.claim(*this);
     // One advert manager serves the whole run.
     if (!object().transform().parent()) {
@@ -37,7 +41,6 @@ void AdsManager::onDestroy()
 
 engine::Task<bool> AdsManager::ShowAd_IV(std::string placementName)
 {
-    calls.push_back("ShowAd_IV " + placementName);
     if (adsManager->IsIVAdsRemoved()) {
         co_return true;
     }
@@ -51,30 +54,30 @@ engine::Task<bool> AdsManager::ShowAd_IV(std::string placementName)
 
 void AdsManager::OnStartGhostMode()
 {
-    calls.push_back("OnStartGhostMode");
     if (!adsManager->IsIVAdsRemoved()) {
         ghostModeRunning = true;
+        routines->OnStartGhostMode();
     }
 }
 
 void AdsManager::OnStopGhostModeAds()
 {
-    calls.push_back("OnStopGhostModeAds");
     ghostModeRunning = false;
+    routines->OnStopGhostModeAds();
 }
 
 void AdsManager::StartConnectionChecker()
 {
-    calls.push_back("StartConnectionChecker");
     if (!adsManager->IsIVAdsRemoved()) {
         followingConnection = true;
+        routines->StartConnectionChecker();
     }
 }
 
 void AdsManager::StopConnectionChecker()
 {
-    calls.push_back("StopConnectionChecker");
     followingConnection = false;
+    routines->StopConnectionChecker();
 }
 
 ENGINE_COMPONENT(AdsManager)

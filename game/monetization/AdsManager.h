@@ -2,19 +2,20 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tasks/Task.h"
+#include "game/monetization/AdsManagerRoutines.h"
 #include "game/monetization/IAdsIVDisplayer.h"
 #include "game/monetization/IAdsManager.h"
 
 // The game's advert manager, one component for the whole run. It shows an
-// interstitial only when adverts are not removed and the displayer has one;
-// the ghost-mode adverts and the connection following are recorded only
-// until the advert network is wired in.
+// interstitial only when adverts are not removed and the displayer has one.
+// It keeps whether the ghost-mode adverts and the connection following are on
+// and hands both to its routines (injected; ones that run nothing when none
+// are bound) until the advert network is wired in.
 class AdsManager : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<AdsManager>& type);
@@ -31,11 +32,10 @@ public:
     void StartConnectionChecker();
     void StopConnectionChecker();
 
-    // What it was asked, in order ("ShowAd_IV LOSE_LIFE", "OnStopGhostModeAds"...).
-    std::vector<std::string> calls;
     bool ghostModeRunning = false;
     bool followingConnection = false;
 
     std::shared_ptr<IAdsManager> adsManager;
     std::shared_ptr<IAdsIVDisplayer> adsIVDisplayer;
+    std::shared_ptr<AdsManagerRoutines> routines;
 };

@@ -1,19 +1,16 @@
 #include "game/monetization/NoAdsDisplayer.h"
 
-bool NoAdsDisplayer::CanDisplayAd(const std::string& placementName, bool)
+bool NoAdsDisplayer::CanDisplayAd(const std::string&, bool)
 {
-    asked_.push_back("can " + placementName);
     return false;
 }
 
-engine::Task<bool> NoAdsDisplayer::DisplayAd(const std::string& placementName, bool)
+engine::Task<bool> NoAdsDisplayer::DisplayAd(const std::string&, bool)
 {
-    asked_.push_back("display " + placementName);
     co_return false;
 }
 
-engine::Task<bool> NoAdsDisplayer::DisplayAd(const AdCachePlacementInfo& placementInfo, bool)
+engine::Task<bool> NoAdsDisplayer::DisplayAd(const AdCachePlacementInfo&, bool)
 {
-    asked_.push_back("display " + placementInfo.placementName);
     co_return false;
 }

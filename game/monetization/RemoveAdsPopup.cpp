@@ -5,11 +5,14 @@ int RemoveAdsPopup::RemoveAdsPopupOnDie_AdFrequency = 3;
 
 void RemoveAdsPopup::describe(engine::TypeBuilder<RemoveAdsPopup>& type)
 {
-    type.field("acceptsPlacements", &RemoveAdsPopup::acceptsPlacements);
+    type.field("acceptsPlacements", &RemoveAdsPopup::acceptsPlacements).injectOptional(&RemoveAdsPopup::view);
 }
 
 void RemoveAdsPopup::awake()
 {
+    if (!view) {
+        view = std::make_shared<RemoveAdsPopupView>();
+    }
     instance.claim(*this);
 }
 
@@ -20,14 +23,15 @@ void RemoveAdsPopup::onDestroy()
 
 bool RemoveAdsPopup::ShowPlacement(int id)
 {
-    calls.push_back("ShowPlacement " + std::to_string(id));
+    view->OnPlacementAsked(id);
     return acceptsPlacements;
 }
 
 engine::Task<void> RemoveAdsPopup::ShowAndWaitToContinue(int placementID)
 {
-    calls.push_back("ShowAndWaitToContinue " + std::to_string(placementID));
-    co_return;
+    // Held here: the view outlives a popup destroyed while the offer is open.
+    const std::shared_ptr<RemoveAdsPopupView> offer = view;
+    co_await offer->Show(placementID);
 }
 
 ENGINE_COMPONENT(RemoveAdsPopup)

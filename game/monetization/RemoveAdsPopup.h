@@ -1,16 +1,17 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tasks/Task.h"
+#include "game/monetization/RemoveAdsPopupView.h"
 
 // The remove-ads offer. Until the purchase flow exists it accepts a
-// placement only when `acceptsPlacements` is authored on, and a shown offer
-// ends at once, as if the player closed it.
+// placement only when `acceptsPlacements` is authored on. Its view
+// (injected; one that shows nothing and closes at once when none is bound) is
+// told of each placement asked about and shows the offer.
 class RemoveAdsPopup : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<RemoveAdsPopup>& type);
@@ -30,6 +31,5 @@ public:
     engine::Task<void> ShowAndWaitToContinue(int placementID);
 
     bool acceptsPlacements = false;
-    // What it was asked, in order ("ShowPlacement 2", "ShowAndWaitToContinue 2").
-    std::vector<std::string> calls;
+    std::shared_ptr<RemoveAdsPopupView> view;
 };

@@ -10,7 +10,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/TransitionManager.h"
-#include "game/interface/AgePopup.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/TestDoubles.h"
@@ -58,30 +57,27 @@ TEST_F(FirstMenuTest, TheVersionLabelIsTheApplicationsVersionAloneOffAndroid)
 TEST_F(FirstMenuTest, TheAgeIsAskedOnlyWhileNoneIsStored)
 {
     toMenu();
-    EXPECT_EQ(AgePopup::instance->calls, std::vector<std::string>{"Show"});
+    EXPECT_EQ(interface_.agePopup->calls, std::vector<std::string>{"Show"});
 
     restart();
     runtime().preferences().setInt("Age", 30);
     toMenu();
-    EXPECT_TRUE(AgePopup::instance->calls.empty());
+    EXPECT_TRUE(interface_.agePopup->calls.empty());
 }
 
 TEST_F(FirstMenuTest, TheRemoveAdsOfferComesOnceAndLaunchIsOfferedUntilItHasBeenShown)
 {
     auto campaigns = bindCampaigns();
     toMenuWithOffer();
-    EXPECT_EQ(RemoveAdsPopup::instance->calls,
-              (std::vector<std::string>{"ShowPlacement 0", "ShowAndWaitToContinue 0"}));
+    EXPECT_EQ(ads_.removeAdsPopup->calls, (std::vector<std::string>{"OnPlacementAsked 0", "Show 0"}));
     EXPECT_TRUE(GameManager::instance->removeAdsPopupShowed);
     EXPECT_EQ(campaigns->shown, std::vector<std::string>{"LAUNCH"});
 
-    RemoveAdsPopup::instance->calls.clear();
+    ads_.removeAdsPopup->calls.clear();
     RemoveAdsPopup::instance->acceptsPlacements = false;
     startRun(GameMode::NORMAL);
     backToMenu();
-    EXPECT_EQ(std::count(RemoveAdsPopup::instance->calls.begin(), RemoveAdsPopup::instance->calls.end(),
-                         "ShowPlacement 0"),
-              0);
+    EXPECT_EQ(countOf(ads_.removeAdsPopup->calls, "OnPlacementAsked 0"), 0);
     EXPECT_EQ(campaigns->shown, (std::vector<std::string>{"LAUNCH", "BACK_TO_MENU"}));
 }
 
@@ -93,8 +89,8 @@ TEST_F(FirstMenuTest, WithAdvertsRemovedTheOfferNeverShowsAndLaunchIsOfferedOnEv
     startRun(GameMode::NORMAL);
     backToMenu();
     EXPECT_FALSE(GameManager::instance->removeAdsPopupShowed);
-    for (const std::string& call : RemoveAdsPopup::instance->calls) {
-        EXPECT_EQ(call.find("ShowAndWaitToContinue"), std::string::npos) << call;
+    for (const std::string& call : ads_.removeAdsPopup->calls) {
+        EXPECT_EQ(call.find("Show "), std::string::npos) << call;
     }
     // Back in the menu the game manager's interstitial comes 0.5 s after the
     // load, the menu's own once the overlay is gone.

@@ -33,6 +33,10 @@ engine::Runtime& FlowTest::runtime()
         options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "flow";
         options.dataFolder = dataFolder_;
         runtime_ = std::make_unique<engine::Runtime>(options);
+        interface_ = {};
+        ads_ = {};
+        interface_.bindTo(runtime_->container());
+        ads_.bindTo(runtime_->container());
     }
     return *runtime_;
 }

@@ -13,6 +13,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "game/shared/GameFlowTypes.h"
+#include "tests/game/interface/InterfaceRecorders.h"
+#include "tests/game/monetization/AdsRecorders.h"
 
 namespace flowtest {
 
@@ -66,6 +68,9 @@ protected:
 
     engine::LogCapture log_;
     double frame_ = kFrame;
+    // What the run's interface and advert stand-ins were told; fresh for each run.
+    interfacetest::InterfaceRecorders interface_;
+    monetizationtest::AdsRecorders ads_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<engine::Runtime> runtime_;
 };

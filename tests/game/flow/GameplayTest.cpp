@@ -19,9 +19,6 @@
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/GameplayPorts.h"
 #include "game/flow/TransitionManager.h"
-#include "game/interface/GameUIManager.h"
-#include "game/interface/HintsWindowController.h"
-#include "game/monetization/AdsManager.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"
@@ -47,9 +44,9 @@ TEST_F(GameplayTest, StartingARunResetsItAndInitialisesTheFirstLevel)
     EXPECT_FALSE(manager.cutScenes.at(0).completed);
     EXPECT_EQ(manager.totalLifeAmount, 1);
     EXPECT_EQ(manager.CurrentScene(), GameScene::BARRIO);
-    EXPECT_EQ(countOf(GameUIManager::instance->calls, "Initialize"), 1);
-    EXPECT_EQ(countOf(AdsManager::instance->calls, "OnStopGhostModeAds"), 1);
-    EXPECT_GE(countOf(AdsManager::instance->calls, "ShowAd_IV STARTUP"), 1);
+    EXPECT_EQ(countOf(interface_.hud->calls, "Initialize"), 1);
+    EXPECT_EQ(countOf(ads_.routines->calls, "OnStopGhostModeAds"), 1);
+    EXPECT_GE(countOf(ads_.interstitials->calls, "CanDisplayAd STARTUP"), 1);
     EXPECT_TRUE(log_.contains("OnInitializeGameplay"));
     EXPECT_TRUE(log_.contains("Start Simple Fade In"));
     // The extreme fog: 6 to 9 units with a 15-unit far plane in play.
@@ -129,7 +126,7 @@ TEST_F(GameplayTest, GhostRunsStartTheGhostModeAdverts)
 {
     toMenu();
     startRun(GameMode::GHOST);
-    EXPECT_EQ(countOf(AdsManager::instance->calls, "OnStartGhostMode"), 1);
+    EXPECT_EQ(countOf(ads_.routines->calls, "OnStartGhostMode"), 1);
     EXPECT_EQ(GameManager::instance->totalLifeAmount, 3);
     EXPECT_FALSE(GamePlayController::instance->fog().enabled);
 }
@@ -175,7 +172,7 @@ TEST_P(LivesTest, EachCountedCatchUsesALifeUntilTheRunEndsInGameOver)
     EXPECT_FALSE(transition.lifesLeftMessage->object().activeSelf()) << "no lives count once the run is over";
     ASSERT_TRUE(stepUntil([this] { return settled(); }));
     // Every scene left while caught asks for the lose-life interstitial.
-    EXPECT_EQ(countOf(AdsManager::instance->calls, "ShowAd_IV LOSE_LIFE"), c.catchesSurvived + 1);
+    EXPECT_EQ(countOf(ads_.interstitials->calls, "CanDisplayAd LOSE_LIFE"), c.catchesSurvived + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,13 +296,12 @@ TEST_F(GameplayTest, BackToTheMenuFromPauseForgetsTheRunsProgressAndTheNextRunSt
     GamePlayController::instance->OnClickPauseButton();
     GamePlayController::instance->OnBackToMenuFromPause();
     EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 1.0);
-    EXPECT_EQ(countOf(GameUIManager::instance->calls, "OnGamePlayEndByPlayer"), 1);
+    EXPECT_EQ(countOf(interface_.hud->calls, "OnGamePlayEndByPlayer"), 1);
     ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }));
     seconds(0.5);
-    EXPECT_EQ(countOf(HintsWindowController::instance->calls, "ResetData"), 1);
-    const std::vector<std::string>& ads = AdsManager::instance->calls;
-    EXPECT_EQ(countOf(ads, "StopConnectionChecker"), 1);
-    EXPECT_EQ(countOf(ads, "ShowAd_IV BACK_TO_MENU"), 1);
+    EXPECT_EQ(countOf(interface_.hints->calls, "ResetData"), 1);
+    EXPECT_EQ(countOf(ads_.routines->calls, "StopConnectionChecker"), 1);
+    EXPECT_EQ(countOf(ads_.interstitials->calls, "CanDisplayAd BACK_TO_MENU"), 1);
     EXPECT_TRUE(log_.contains("CROSSPROMO: no interstitial ready for BACK_TO_MENU"));
     // The run's own numbers wait for the next run to reset them.
     EXPECT_EQ(GameManager::instance->usedLifesAmount, 1);
@@ -368,11 +364,11 @@ TEST_F(GameplayTest, TheRemoveAdsOfferAfterACatchComesOnlyAtItsFrequency)
     RemoveAdsPopup::instance->acceptsPlacements = true;
     GameManager::instance->dieDisplayedAdAmount = RemoveAdsPopup::RemoveAdsPopupOnDie_AdFrequency - 1;
     catchPlayer();
-    EXPECT_EQ(countOf(RemoveAdsPopup::instance->calls, "ShowAndWaitToContinue 2"), 0);
+    EXPECT_EQ(countOf(ads_.removeAdsPopup->calls, "Show 2"), 0);
 
     GameManager::instance->dieDisplayedAdAmount = RemoveAdsPopup::RemoveAdsPopupOnDie_AdFrequency;
     catchPlayer();
-    EXPECT_EQ(countOf(RemoveAdsPopup::instance->calls, "ShowAndWaitToContinue 2"), 1);
+    EXPECT_EQ(countOf(ads_.removeAdsPopup->calls, "Show 2"), 1);
     EXPECT_EQ(GameManager::instance->dieDisplayedAdAmount, 0);
 }
 

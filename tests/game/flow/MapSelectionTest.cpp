@@ -18,10 +18,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayPorts.h"
-#include "game/interface/GameUIManager.h"
-#include "game/interface/HintsWindowController.h"
 #include "game/interface/MapSelectionItemBehaviour.h"
-#include "game/interface/MessagesManager.h"
 #include "game/interface/SelectMapWindowController.h"
 #include "tests/game/flow/FlowFixture.h"
 
@@ -200,10 +197,10 @@ TEST_F(MapSelectionTest, PickingAnotherLevelClosesTheWindowAndStartsTheJourney)
     expectLook(entryOf(GameScene::BARRIO), *window_->GetMapDataOfScene(1), true);
     controller_->OnSelectMap(entryOf(GameScene::CASETA).object);
     EXPECT_FALSE(window_->isShown());
-    EXPECT_TRUE(contains(GameUIManager::instance->calls, "OnSelectMap"));
-    EXPECT_TRUE(contains(GameUIManager::instance->calls, "HideGameUI"));
-    EXPECT_TRUE(contains(HintsWindowController::instance->calls, "OnDisableRadar"));
-    EXPECT_TRUE(contains(MessagesManager::instance->calls, "ForceHideMessage"));
+    EXPECT_TRUE(contains(interface_.hud->calls, "OnSelectMap"));
+    EXPECT_TRUE(contains(interface_.hud->calls, "HideGameUI"));
+    EXPECT_TRUE(contains(interface_.hints->calls, "OnDisableRadar"));
+    EXPECT_TRUE(contains(interface_.messages->calls, "ForceHideMessage"));
     EXPECT_EQ(controller_->gameplayState(), GameplayState::Ending);
     EXPECT_FALSE(GameManager::instance->gameCompleted);
     EXPECT_TRUE(stepUntil([this] { return activeScene() == 4 && settled(); }));
@@ -216,12 +213,12 @@ TEST_F(MapSelectionTest, TheNeighbourhoodIsRefusedWithoutTheSpareKeys)
     for (PuzleItemName carried : {PuzleItemName::NONE, PuzleItemName::LLAVE_PUERTA_EMERGENCIA}) {
         SCOPED_TRACE(static_cast<int>(carried));
         player_.carried = carried;
-        MessagesManager::instance->calls.clear();
+        interface_.messages->calls.clear();
         controller_->OnSelectMap(entryOf(GameScene::BARRIO).object);
         EXPECT_TRUE(window_->isShown());
-        EXPECT_EQ(MessagesManager::instance->calls,
+        EXPECT_EQ(interface_.messages->calls,
                   std::vector<std::string>{"ShowLocalizedMessage message_needcagekey 10"});
-        EXPECT_FALSE(contains(GameUIManager::instance->calls, "OnSelectMap"));
+        EXPECT_FALSE(contains(interface_.hud->calls, "OnSelectMap"));
         EXPECT_EQ(controller_->gameplayState(), GameplayState::Playing);
         EXPECT_FALSE(GameManager::instance->gameCompleted);
     }
@@ -238,7 +235,7 @@ TEST_F(MapSelectionTest, TheNeighbourhoodWithTheSpareKeysCompletesTheGameAndLeav
     EXPECT_TRUE(GameManager::instance->gameCompleted);
     EXPECT_FALSE(window_->isShown());
     EXPECT_EQ(controller_->gameplayState(), GameplayState::Ending);
-    EXPECT_TRUE(contains(GameUIManager::instance->calls, "OnSelectMap"));
+    EXPECT_TRUE(contains(interface_.hud->calls, "OnSelectMap"));
 }
 
 TEST_F(MapSelectionTest, PicksThatLeadNowhereLeaveTheWindowOpenAndTheGameAsItWas)
@@ -263,7 +260,7 @@ TEST_F(MapSelectionTest, PicksThatLeadNowhereLeaveTheWindowOpenAndTheGameAsItWas
         EXPECT_TRUE(log_.containsAt(c.level, c.error));
         controller_->OnSelectMap(c.item);
         EXPECT_TRUE(window_->isShown());
-        EXPECT_FALSE(contains(GameUIManager::instance->calls, "OnSelectMap"));
+        EXPECT_FALSE(contains(interface_.hud->calls, "OnSelectMap"));
         EXPECT_EQ(controller_->gameplayState(), GameplayState::Playing);
     }
 }

@@ -7,8 +7,6 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayPorts.h"
-#include "game/interface/GameUIManager.h"
-#include "game/interface/MessagesManager.h"
 #include "game/monetization/IAdsRVDisplayer.h"
 #include "game/world/puzzles/PuzlesManager.h"
 #include "tests/game/flow/FlowFixture.h"
@@ -175,7 +173,7 @@ TEST_F(PlayerActionsTest, TheButtonsReachThePlayerAndTheLevelsItems)
     controller->ShootTirachinas();
     EXPECT_EQ(player.calls, (std::vector<std::string>{"Interact", "InteractOnPress", "SwitchStandUp",
                                                       "DropItem", "Shoot"}));
-    EXPECT_EQ(countOf(GameUIManager::instance->calls, "UpdateStandupSprite"), 1);
+    EXPECT_EQ(countOf(interface_.hud->calls, "UpdateStandupSprite"), 1);
 
     // The enemy's attack stops the player and makes it drop what it carries.
     player.calls.clear();
@@ -302,7 +300,7 @@ TEST_F(PlayerActionsTest, TheHideButtonHidesOrLeavesAndDuringAnAttackOnlyLeaves)
         log_.containsAt(engine::LogLevel::Warning, "this level has no routine PlayFallMapAnimationRoutine"));
     controller->OnPlayerHide();
     controller->OnPlayerUnHide();
-    EXPECT_EQ(countOf(GameUIManager::instance->calls, "UpdateHideUI"), 2);
+    EXPECT_EQ(countOf(interface_.hud->calls, "UpdateHideUI"), 2);
 }
 
 TEST_F(PlayerActionsTest, PuzzleHooksUseTheItemCompleteThePuzzleAndRestoreOnArrival)
@@ -311,12 +309,12 @@ TEST_F(PlayerActionsTest, PuzzleHooksUseTheItemCompleteThePuzzleAndRestoreOnArri
     // Reading the map while the enemy follows the player.
     player.followed = true;
     controller->OnMakePuzleAction(PuzleName::READ_MAP, true);
-    EXPECT_EQ(countOf(MessagesManager::instance->calls, "ShowLocalizedMessage message_rodnear 8"), 1);
+    EXPECT_EQ(countOf(interface_.messages->calls, "ShowLocalizedMessage message_rodnear 8"), 1);
     EXPECT_FALSE(puzzleRegistry->IsCompleted(PuzleName::READ_MAP));
     player.followed = false;
     controller->OnMakePuzleAction(PuzleName::READ_MAP, true);
     EXPECT_TRUE(puzzleRegistry->IsCompleted(PuzleName::READ_MAP));
-    EXPECT_EQ(countOf(GameUIManager::instance->calls, "OnShowMapSelectionUI"), 1);
+    EXPECT_EQ(countOf(interface_.hud->calls, "OnShowMapSelectionUI"), 1);
     EXPECT_EQ(countOf(player.calls, "cannotMove"), 1);
 
     // The emergency key completes its puzzle and is used up.
@@ -334,7 +332,7 @@ TEST_F(PlayerActionsTest, PuzzleHooksUseTheItemCompleteThePuzzleAndRestoreOnArri
     EXPECT_TRUE(log_.contains("On make puzle action READ_MAP"));
     EXPECT_TRUE(log_.contains("On make puzle action CONSEGUIR_LLAVE_EMERGENCIA"));
     EXPECT_FALSE(log_.contains("On make puzle action PLACE_MAP")) << "not solved";
-    EXPECT_EQ(countOf(GameUIManager::instance->calls, "OnShowMapSelectionUI"), 1) << "no map window again";
+    EXPECT_EQ(countOf(interface_.hud->calls, "OnShowMapSelectionUI"), 1) << "no map window again";
 }
 
 TEST_F(PlayerActionsTest, BackAtTheMenuTheItemsAndPuzzlesOfTheRunAreForgotten)

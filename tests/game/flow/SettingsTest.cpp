@@ -112,11 +112,11 @@ TEST_F(SettingsTest, SettingsWrittenNowAreRestoredByTheNextProcess)
 TEST_F(SettingsTest, TheInterfaceIsToldOfTransparencyAndJoystickChanges)
 {
     startToGameManager(runtime());
-    GameUIManager& hud = *GameUIManager::instance;
-    hud.calls.clear();
+    ASSERT_TRUE(GameUIManager::instance);
+    interface_.hud->calls.clear();
     GameManager::instance->SetSettingsValue(SliderType::INTERFACE, 0.5f);
     GameManager::instance->SetSettingsValue(SliderType::JOYSTICK, 1.0f);
-    EXPECT_EQ(hud.calls, (std::vector<std::string>{"OnUpdateInterface", "UpdateJoystickSize"}));
+    EXPECT_EQ(interface_.hud->calls, (std::vector<std::string>{"OnUpdateInterface", "UpdateJoystickSize"}));
 }
 
 TEST_F(SettingsTest, TheLookTakesASensitivityWhenItIsSetNotWhenItIsRead)

@@ -213,7 +213,7 @@ TEST_F(StartUpTest, OfflineTheFirstMenuArrivalWaitsForTheInternetBlockPopupOnce)
     ASSERT_TRUE(stepUntil([this] { return activeScene() == 2; }));
     frames(2);
     InternetBlockPopup& popup = *InternetBlockPopup::instance;
-    EXPECT_EQ(popup.calls, std::vector<std::string>{"Show False False False"});
+    EXPECT_EQ(interface_.internetBlockPopup->calls, std::vector<std::string>{"Show False False False"});
     EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 0.0);
     seconds(15.0);
     EXPECT_FALSE(log_.contains("Start Fade In")) << "the menu stays covered while the popup is up";
@@ -226,7 +226,7 @@ TEST_F(StartUpTest, OfflineTheFirstMenuArrivalWaitsForTheInternetBlockPopupOnce)
     startRun(GameMode::NORMAL);
     GamePlayController::instance->startRoutine("BackToMenuRoutine");
     ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }));
-    EXPECT_EQ(popup.calls.size(), 2u) << "shown once per run of the application";
+    EXPECT_EQ(interface_.internetBlockPopup->calls.size(), 2u) << "shown once per run of the application";
     EXPECT_EQ(connectivity->instantChecks, 1);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavCut.h"
-#include "game/interface/MessagesManager.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/PlayerInteraction.h"
 #include "game/world/player/PuzleItemBehaviour.h"
@@ -16,6 +15,7 @@ void DoorsTest::SetUp()
 {
     audio_ = std::make_shared<engine::RecordingAudioOutput>();
     runtime().service<engine::AudioManager>().setOutput(audio_);
+    interface_.bindTo(runtime().container());
     start(3);
     if (HasFatalFailure()) {
         return;
@@ -87,7 +87,7 @@ void DoorsTest::takeKey()
 
 const std::vector<std::string>& DoorsTest::messages() const
 {
-    return MessagesManager::instance->calls;
+    return interface_.messages->calls;
 }
 
 } // namespace doorstest

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "game/world/doors/ContainerBehaviour.h"
+#include "tests/game/interface/InterfaceRecorders.h"
 #include "tests/game/world/player/FakeEnemy.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -62,6 +63,7 @@ protected:
 private:
     std::shared_ptr<engine::RecordingAudioOutput> audio_;
     engine::Ref<worldtest::FakeEnemy> enemy_;
+    interfacetest::InterfaceRecorders interface_;
 };
 
 } // namespace doorstest

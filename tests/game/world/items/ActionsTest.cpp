@@ -5,7 +5,6 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/flow/GamePlayController.h"
-#include "game/interface/MessagesManager.h"
 #include "game/world/items/JumpAction.h"
 #include "game/world/items/UseAnimationAction.h"
 #include "game/world/items/UsePuzleAction.h"
@@ -15,6 +14,7 @@
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/PuzleItemBehaviour.h"
 #include "game/world/puzzles/PuzlesManager.h"
+#include "tests/game/interface/InterfaceRecorders.h"
 #include "tests/game/world/items/ItemsFixture.h"
 
 // A friendly character that hands over a weapon.
@@ -36,6 +36,7 @@ class ActionsTest : public ItemsTest {
 protected:
     void SetUp() override
     {
+        interface_.bindTo(runtime().container());
         ItemsTest::SetUp();
         enterLevel(3, true);
     }
@@ -48,7 +49,7 @@ protected:
     bool completed(PuzleName name) { return PuzlesManager::instance->IsCompleted(name); }
     bool messageShown(const std::string& call)
     {
-        const std::vector<std::string>& calls = MessagesManager::instance->calls;
+        const std::vector<std::string>& calls = interface_.messages->calls;
         return std::find(calls.begin(), calls.end(), "ShowLocalizedMessage " + call) != calls.end();
     }
     PuzleItemName inHand()
@@ -65,6 +66,9 @@ protected:
         PuzlesManager::instance->ResetData();
         enterLevel(3, true);
     }
+
+    // What the message line was told.
+    interfacetest::InterfaceRecorders interface_;
 };
 
 TEST_F(ActionsTest, AnItemActionWantsItsItemAndUsesItUp)
@@ -79,7 +83,7 @@ TEST_F(ActionsTest, AnItemActionWantsItsItemAndUsesItUp)
         if (c.held != PuzleItemName::NONE) {
             player().SetPuzleItemNameInHand(c.held, true);
         }
-        MessagesManager::instance->calls.clear();
+        interface_.messages->calls.clear();
         action<UsePuzleItemAction>("Table").Interact();
         EXPECT_TRUE(messageShown("message_need_map 10"));
         EXPECT_FALSE(completed(PuzleName::PLACE_MAP));

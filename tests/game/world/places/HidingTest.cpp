@@ -103,7 +103,7 @@ TEST_F(HidingTest, TheHideButtonHidesThePlayerAtThePlacesCameraAndBringsHimOutAt
     EXPECT_FLOAT_EQ(look().desiredY, 0.0f) << "out looking level";
     EXPECT_NEAR(look().desiredX, 180.0f, 0.01f);
     // The gameplay controller heard both.
-    EXPECT_EQ(std::count(ui().calls.begin(), ui().calls.end(), "UpdateHideUI"), 2);
+    EXPECT_EQ(std::count(interface_.hud->calls.begin(), interface_.hud->calls.end(), "UpdateHideUI"), 2);
 }
 
 TEST_F(HidingTest, ComingOutTheButtonStaysOnlyWhileHeIsStillInsideThePlace)

@@ -10,6 +10,7 @@ namespace placestest {
 
 void PlacesTest::SetUp()
 {
+    interface_.bindTo(runtime().container());
     start(3);
     frames(2, kFrame);
     player().InitializeOnStartScene();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "tests/game/interface/InterfaceRecorders.h"
 #include "tests/game/world/player/FakeEnemy.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -35,6 +36,9 @@ protected:
     SimpleSmoothMouseLook& look();
     GameUIManager& ui();
     worldtest::FakeEnemy& enemy();
+
+    // What the HUD was told.
+    interfacetest::InterfaceRecorders interface_;
 
 private:
     engine::Ref<worldtest::FakeEnemy> enemy_;

@@ -9,7 +9,6 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/interface/GameUIManager.h"
-#include "game/interface/HintsWindowController.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/PlayerInteraction.h"
@@ -54,7 +53,7 @@ TEST_F(CarriedItemTest, TakingAnItemBringsItToTheHand)
     EXPECT_EQ(object("Map").layer(), engine::LayerMask::nameToLayer("CarryingItem"));
     EXPECT_FALSE(object("EfectoBrillo").activeSelf());
     EXPECT_EQ(sounds(), std::vector<std::string>{"sounds/grab.wav"});
-    EXPECT_TRUE(has(HintsWindowController::instance->calls, "OnTakePuzleItem 2"));
+    EXPECT_TRUE(has(interface_.hints->calls, "OnTakePuzleItem 2"));
     // On the way for a quarter of a second, then in the hand at its offset.
     EXPECT_FALSE(ui().dropButtonShown);
     seconds(0.5);
@@ -105,7 +104,7 @@ TEST_F(CarriedItemTest, ThrowingAtNothingAimsTenUnitsAheadWithStrengthEight)
     EXPECT_FALSE(item("Map").playerOwned);
     EXPECT_FALSE(player().carryingItem);
     EXPECT_FALSE(ui().dropButtonShown);
-    EXPECT_TRUE(has(HintsWindowController::instance->calls, "OnDropItem 2"));
+    EXPECT_TRUE(has(interface_.hints->calls, "OnDropItem 2"));
 }
 
 TEST_F(CarriedItemTest, ThrowingAtAWallUsesTheCurveAtTheItemsDistance)
@@ -147,7 +146,7 @@ TEST_F(CarriedItemTest, ADropWithoutAnItemDoesNothing)
 {
     player().DropItem();
     EXPECT_FALSE(player().carryingItem);
-    EXPECT_FALSE(has(HintsWindowController::instance->calls, "OnDropItem 2"));
+    EXPECT_FALSE(has(interface_.hints->calls, "OnDropItem 2"));
 }
 
 TEST_F(CarriedItemTest, TheCarriedItemComesBackIntoTheHandInTheNextLevel)

@@ -95,7 +95,7 @@ TEST_F(PlayerInteractionTest, LookingAwayAndBackRefillsTheButton)
 {
     itemAhead("Map", 1.0f);
     ASSERT_TRUE(ui().interactButtonShown);
-    ui().calls.clear();
+    interface_.hud->calls.clear();
     object("Map").transform().setPosition({50.0f, 5.0f, 50.0f});
     frames(2);
     EXPECT_FALSE(ui().interactButtonShown);
@@ -106,7 +106,8 @@ TEST_F(PlayerInteractionTest, LookingAwayAndBackRefillsTheButton)
     lookPitch(0.0f);
     itemAhead("Map", 1.0f);
     EXPECT_TRUE(ui().interactButtonShown);
-    EXPECT_NE(std::find(ui().calls.begin(), ui().calls.end(), "EnableInteractButton Take"), ui().calls.end());
+    const std::vector<std::string>& hud = interface_.hud->calls;
+    EXPECT_NE(std::find(hud.begin(), hud.end(), "EnableInteractButton Take"), hud.end());
 }
 
 TEST_F(PlayerInteractionTest, WithoutCanInteractTheLastResultStaysAndTheHudIsCleared)

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/interface/HintsWindowController.h"
-#include "game/interface/MessagesManager.h"
 #include "game/world/player/InteractableItem.h"
 #include "game/world/player/InteractableItemButton.h"
 #include "game/world/player/InteractableItemMessage.h"
@@ -22,7 +20,7 @@ bool has(const std::vector<std::string>& lines, const std::string& line)
 class PuzlesTest : public WorldTest {
 protected:
     PuzlesManager& puzles() { return *PuzlesManager::instance; }
-    std::vector<std::string>& hints() { return HintsWindowController::instance->calls; }
+    std::vector<std::string>& hints() { return interface_.hints->calls; }
 };
 
 TEST_F(PuzlesTest, ANameWithoutARecordIsNeitherFoundNorCompleted)
@@ -100,7 +98,7 @@ TEST_F(PuzlesTest, AMachineButtonWorksOnlyOnceItsPuzzleIsDone)
     seconds(0.6);
     EXPECT_TRUE(button.interactionAvailable);
     EXPECT_FLOAT_EQ(object("MachineButton").transform().localPosition().z, 1.0f);
-    EXPECT_TRUE(has(MessagesManager::instance->calls, "ShowLocalizedMessage message_locked 6"));
+    EXPECT_TRUE(has(interface_.messages->calls, "ShowLocalizedMessage message_locked 6"));
     EXPECT_FALSE(PuzlesManager::instance->IsCompleted(PuzleName::READ_MAP));
 
     PuzlesManager::instance->OnCompletePuzle(PuzleName::PLACE_MAP);
@@ -132,7 +130,7 @@ TEST_F(PuzlesTest, APlaqueShowsItsMessage)
     EXPECT_EQ(plaque.localizedInteractionName(), "Read");
     EXPECT_EQ(plaque.iconSprite(), "sprites/hand.png");
     plaque.Interact();
-    EXPECT_TRUE(has(MessagesManager::instance->calls, "ShowLocalizedMessage plaque_text 8"));
+    EXPECT_TRUE(has(interface_.messages->calls, "ShowLocalizedMessage plaque_text 8"));
 }
 
 } // namespace

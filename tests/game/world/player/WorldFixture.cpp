@@ -14,6 +14,7 @@ void WorldTest::SetUp()
 {
     audio_ = std::make_shared<engine::RecordingAudioOutput>();
     runtime().service<engine::AudioManager>().setOutput(audio_);
+    interface_.bindTo(runtime().container());
     start(3);
     if (HasFatalFailure()) {
         return;

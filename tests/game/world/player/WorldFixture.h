@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioOutput.h"
 #include "engine/input/InputState.h"
+#include "tests/game/interface/InterfaceRecorders.h"
 #include "tests/support/RuntimeTest.h"
 
 class PlayerController;
@@ -45,6 +46,8 @@ protected:
     float volumeOf(const std::string& file) const { return audio_->lastVolumeOf(file); }
 
     std::shared_ptr<engine::RecordingAudioOutput> audio_;
+    // What the HUD, the message line and the hints window were told.
+    interfacetest::InterfaceRecorders interface_;
 };
 
 } // namespace worldtest

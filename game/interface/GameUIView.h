@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+// What the in-game HUD puts on screen, told by GameUIManager after it has
+// updated its own state. The interface is not drawn yet, so this base shows
+// nothing; a drawn HUD overrides what it shows, and tests bind one that
+// records.
+class GameUIView {
+public:
+    virtual ~GameUIView() = default;
+
+    // The HUD as a whole
+    virtual void Initialize() {}
+    virtual void OnUpdateInterface() {}
+    virtual void UpdateJoystickSize() {}
+    virtual void HideGameUI() {}
+    virtual void ShowGameUI() {}
+    virtual void HideSkipButton() {}
+    virtual void OnGameplaySceneClosed() {}
+    virtual void OnGamePlayEndByPlayer() {}
+
+    // The interaction button and its label
+    virtual void SetInteractableText(const std::string& /*txt*/) {}
+    virtual void EnableInteractButton(const std::string& /*txt*/) {}
+    virtual void DisableInteractButton() {}
+    virtual void SetInteractableSprite(const std::string& /*sprite*/) {}
+    virtual void ShowCompleteInteractButton() {}
+    virtual void StopLoadingAction() {}
+
+    // The carried item's buttons
+    virtual void OnTakeItem() {}
+    virtual void OnDropItem() {}
+    virtual void OnDisableItemAfterUse() {}
+    virtual void CheckMunicion() {}
+
+    // The crouch and hide buttons, the map selection window
+    virtual void UpdateStandupSprite() {}
+    virtual void UpdateHideUI() {}
+    virtual void OnShowMapSelectionUI() {}
+    virtual void OnCloseMapSelectionUI() {}
+    virtual void OnSelectMap() {}
+    virtual void OnEnterHidingPlace() {}
+    virtual void OnLeaveHidingPlace() {}
+};
