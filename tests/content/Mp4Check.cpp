@@ -1,8 +1,12 @@
+#include <exception>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "engine/video/Mp4Header.h"
+#include "engine/render/Texture.h"
+#include "engine/video/VideoAspectMode.h"
+#include "engine/video/VideoFile.h"
 #include "tests/content/MediaCheck.h"
 
 namespace contenttest {
@@ -112,13 +116,22 @@ std::optional<std::string> mp4Fault(const Bytes& bytes, const std::filesystem::p
     if (!hasPicture) {
         return "has no H.264 picture track";
     }
-    const auto header = engine::readMp4Header(file);
-    if (const auto* error = std::get_if<std::string>(&header)) {
+    auto opened = engine::VideoFile::open(file);
+    if (const auto* error = std::get_if<std::string>(&opened)) {
         return *error;
     }
-    const auto& info = std::get<engine::VideoInfo>(header);
+    engine::VideoFile& video = *std::get<std::unique_ptr<engine::VideoFile>>(opened);
+    const engine::VideoInfo& info = video.info();
     if (info.duration <= 0.0 || info.width <= 0 || info.height <= 0) {
-        return "its header gives no length or no picture size";
+        return "its container gives no length or no picture size";
+    }
+    // The first picture must decode, not only the boxes around it.
+    engine::Texture frame(info.width, info.height);
+    frame.create();
+    try {
+        video.drawFrameAt(0.0, frame, engine::VideoAspectMode::FitInside);
+    } catch (const std::exception& error) {
+        return std::string("its first frame does not decode: ") + error.what();
     }
     return std::nullopt;
 }

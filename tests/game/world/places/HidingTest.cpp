@@ -42,16 +42,18 @@ TEST_F(HidingTest, WhileHeStaysTheButtonIsOfferedEveryStepUntilTheEnemyAttacks)
     ASSERT_TRUE(ui().hideButtonShown);
     // The HUD hidden meanwhile (its shown flag cannot tell): the next steps
     // offer the button again.
-    ui().calls.clear();
+    interface_.hud->calls.clear();
     ui().HideGameUI();
     frames(4, kFrame);
-    ASSERT_EQ(ui().calls.front(), "HideGameUI");
-    EXPECT_GE(std::count(ui().calls.begin(), ui().calls.end(), "OnEnterHidingPlace"), 2);
+    ASSERT_EQ(interface_.hud->calls.front(), "HideGameUI");
+    EXPECT_GE(std::count(interface_.hud->calls.begin(), interface_.hud->calls.end(), "OnEnterHidingPlace"),
+              2);
 
     enemy().attacking = true;
-    ui().calls.clear();
+    interface_.hud->calls.clear();
     frames(4, kFrame);
-    EXPECT_EQ(std::count(ui().calls.begin(), ui().calls.end(), "OnEnterHidingPlace"), 0);
+    EXPECT_EQ(std::count(interface_.hud->calls.begin(), interface_.hud->calls.end(), "OnEnterHidingPlace"),
+              0);
 }
 
 TEST_F(HidingTest, WhileTheEnemyAttacksTheHideButtonIsNotOffered)
