@@ -41,7 +41,9 @@ struct Playlist {
 class AudioLibrary {
 public:
     // A missing file is an empty library; a malformed one is an error naming
-    // the file and the group or playlist.
+    // the file and the group or playlist. A number outside its range (volumes
+    // 0 to 1, clip lengths above 0, ...) is a warning naming the same and the
+    // key, and the key's default is used.
     static AudioLibrary load(const std::filesystem::path& file);
 
     const SoundGroup* group(const std::string& name) const;
