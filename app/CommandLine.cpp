@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "engine/base/NumberRange.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/QuotedText.h"
 
 #include <charconv>
 #include <cmath>
@@ -12,8 +14,14 @@ namespace {
 
 std::string quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    return engine::quotedText(text);
 }
+
+// How long a run may be asked to last and how long its frames: a frame
+// below a tenth of a millisecond no longer moves the clock in a run of any
+// length, and one above a second skips whatever the game times.
+constexpr engine::NumberRange kRunSeconds{0.0, PlayOptions::kMaxSeconds};
+constexpr engine::NumberRange kFrameSeconds{PlayOptions::kMinDelta, PlayOptions::kMaxDelta};
 
 // Splits "--name=value" into name and value; a plain "--name" has no value.
 struct Argument {
@@ -100,9 +108,9 @@ private:
             return;
         }
         const auto value = engine::parseNumber(*text);
-        if (!value || *value < 0.0) {
-            error = "option " + std::string(name) + ": " + quoted(*text) +
-                    " is not a number of seconds (0 or more)";
+        if (!value || !kRunSeconds.contains(*value)) {
+            error = "option " + std::string(name) + ": " + quoted(*text) + " is not a number of seconds (" +
+                    kRunSeconds.text() + ")";
             return;
         }
         out = *value;
@@ -115,9 +123,9 @@ private:
             return;
         }
         const auto value = engine::parseNumber(*text);
-        if (!value || *value <= 0.0) {
+        if (!value || !kFrameSeconds.contains(*value)) {
             error = "option " + std::string(name) + ": " + quoted(*text) +
-                    " is not a frame time in seconds (greater than 0)";
+                    " is not a frame time in seconds (" + kFrameSeconds.text() + ")";
             return;
         }
         out = *value;
@@ -199,8 +207,8 @@ std::string CommandLine::usage(std::string_view program)
     std::string text = "usage: " + std::string(program) + " [options]\n";
     text += R"(
   --headless         run without a window, stepping frames as fast as the machine allows
-  --seconds S        unscaled game time to run, then quit (default: until the game quits)
-  --dt D             seconds of game time per headless frame (default 1/60; > 0)
+  --seconds S        unscaled game time to run, then quit (0 to 1000000; default: until the game quits)
+  --dt D             seconds of game time per frame (0.0001 to 1; default 1/60)
   --seed N           seed of the random source (0 to 2^64-1; default: the game picks one)
   --data DIR         user data folder for preferences and saves (default: the per-user folder)
   --input FILE       play back an input script (see README.md, "Input scripts")

@@ -9,13 +9,18 @@
 
 // What the game was asked to do on its command line.
 struct PlayOptions {
+    // The bounds of `seconds` (from 0) and of `dt`.
+    static constexpr double kMaxSeconds = 1e6;
+    static constexpr double kMinDelta = 1e-4;
+    static constexpr double kMaxDelta = 1.0;
+
     // Step the frame loop without a window, `dt` of unscaled time per frame,
     // as fast as the machine allows.
     bool headless = false;
-    // Unscaled game time to run. None: run until the game quits (window
+    // Unscaled game time to run, up to kMaxSeconds. None: run until the game quits (window
     // close, a signal, or the game's own quit), headless too.
     std::optional<double> seconds;
-    // Unscaled seconds per headless frame; always > 0.
+    // Unscaled seconds per frame, from kMinDelta to kMaxDelta.
     double dt = 1.0 / 60.0;
     // Seed of the random source. None: the game picks one.
     std::optional<std::uint64_t> seed;

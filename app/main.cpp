@@ -3,19 +3,21 @@
 // desktop window when there is a display (and the build has one), headless
 // otherwise.
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
-#include <thread>
 
 #include "app/CommandLine.h"
+#include "app/FrameLoop.h"
+#include "app/StopSignals.h"
+#include "engine/audio/AudioManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/QuotedText.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/DataFolderLock.h"
 #include "engine/input/InputPlayback.h"
@@ -25,13 +27,6 @@
 #endif
 
 namespace {
-
-volatile std::sig_atomic_t stopRequested = 0;
-
-void onStopSignal(int)
-{
-    stopRequested = 1;
-}
 
 std::filesystem::path contentFolder()
 {
@@ -45,7 +40,7 @@ std::string describe(const engine::InputEvent& event)
 {
     std::string text = "input: " + std::string(engine::inputVerb(event.kind));
     if (!event.name.empty()) {
-        text += " " + event.name;
+        text += " " + engine::escapedText(event.name);
     }
     if (event.kind == engine::InputEvent::Kind::Joystick || event.kind == engine::InputEvent::Kind::Look) {
         text += " " + engine::numberText(event.value.x) + " " + engine::numberText(event.value.y);
@@ -96,37 +91,28 @@ bool displayPresent()
 }
 #endif
 
-void runUntilQuit(engine::Runtime& runtime, double delta, bool pacedToRealTime)
+// Headless runs with an end, and screenshot runs, need no one watching: as
+// fast as the machine allows. A window, and a headless run without an end,
+// go at real speed.
+FramePace paceOf(const PlayOptions& options, bool windowed)
 {
-    using Clock = std::chrono::steady_clock;
-    auto nextFrame = Clock::now();
-    while (!runtime.hasQuit()) {
-        if (stopRequested) {
-            runtime.quit(0);
-        }
-        runtime.step(delta);
-        if (pacedToRealTime) {
-            nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta));
-            std::this_thread::sleep_until(nextFrame);
-        }
+    if (windowed) {
+        return options.screenshot ? FramePace::Unpaced : FramePace::RealTime;
     }
+    return options.seconds ? FramePace::Unpaced : FramePace::RealTime;
 }
 
-// Steps frames of `delta` at real speed until the game quits or, with a
-// limit, until `seconds` of unscaled time have passed.
-void runPaced(engine::Runtime& runtime, double delta, std::optional<double> seconds)
+// The game's own exit code; a run that went on after a scene failed to load
+// ends as a failure all the same.
+int exitCodeOf(engine::Runtime& runtime)
 {
-    using Clock = std::chrono::steady_clock;
-    auto nextFrame = Clock::now();
-    const double end = runtime.time().unscaledTime() + seconds.value_or(0.0);
-    while (!runtime.hasQuit() && (!seconds || runtime.time().unscaledTime() < end - delta * 0.5)) {
-        if (stopRequested) {
-            runtime.quit(0);
-        }
-        runtime.step(delta);
-        nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delta));
-        std::this_thread::sleep_until(nextFrame);
+    const int failedLoads = runtime.world().failedSceneLoads();
+    if (runtime.exitCode() == 0 && failedLoads > 0) {
+        std::cerr << "error: " << failedLoads << (failedLoads == 1 ? " scene load" : " scene loads")
+                  << " failed in this run (see the log)" << std::endl;
+        return 1;
     }
+    return runtime.exitCode();
 }
 
 int run(const PlayOptions& options)
@@ -143,6 +129,10 @@ int run(const PlayOptions& options)
 
     engine::Runtime runtime(runtimeOptions);
     engine::Log::info("random seed: " + std::to_string(runtimeOptions.seed));
+    // The sound set is read now, so that a faulty content/audio.json stops
+    // the game before it starts rather than the first scene that plays a
+    // sound.
+    runtime.service<engine::AudioManager>();
     const engine::Log::Registration inputReset = clearInputEachFrame(runtime);
 #ifdef GAME_HAS_WINDOW
     std::unique_ptr<engine::DesktopWindow> window;
@@ -172,21 +162,25 @@ int run(const PlayOptions& options)
     if (options.inputScript) {
         input.emplace(runtime, engine::InputPlayback(engine::InputScript::load(*options.inputScript)));
     }
-    if (!runtime.start(options.scene.value_or(0))) {
-        std::cerr << "error: the start scene could not be loaded (see the log above)" << std::endl;
+    std::string startFailure = "see the log above";
+    const engine::Subscription startWatch = runtime.world().sceneLoadFailed.subscribe(
+        [&startFailure](const engine::SceneLoadFailure& failure) { startFailure = failure.reason; });
+    const int startScene = options.scene.value_or(0);
+    if (!runtime.start(startScene)) {
+        std::cerr << "error: the start scene " << startScene
+                  << " could not be loaded: " << engine::escapedText(startFailure) << std::endl;
         return 1;
     }
-    if (!windowed && options.seconds) {
-        runtime.runFor(*options.seconds, options.dt);
-    } else if (!windowed) {
-        // Without a time limit the game runs at real speed until it quits or
-        // is interrupted.
-        runUntilQuit(runtime, options.dt, true);
-    } else if (options.screenshot) {
-        // A screenshot run needs no one watching: as fast as it draws.
-        runtime.runFor(options.seconds.value_or(0.0), options.dt);
-    } else {
-        runPaced(runtime, options.dt, options.seconds);
+    runtime.world().sceneLoadFailed.unsubscribe(startWatch);
+    // A screenshot is taken at the end of its run, even a run of no time.
+    const std::optional<double> seconds =
+        options.screenshot ? std::optional<double>(options.seconds.value_or(0.0)) : options.seconds;
+    FrameLoop loop(runtime, options.dt, paceOf(options, windowed), &StopSignals::received);
+    if (loop.run(seconds) != 0) {
+        if (options.screenshot) {
+            std::cout << "interrupted: no screenshot written" << std::endl;
+        }
+        return exitCodeOf(runtime);
     }
 #ifdef GAME_HAS_WINDOW
     if (options.screenshot) {
@@ -194,7 +188,7 @@ int run(const PlayOptions& options)
         std::cout << "screenshot written: " << options.screenshot->string() << std::endl;
     }
 #endif
-    return runtime.exitCode();
+    return exitCodeOf(runtime);
 }
 
 } // namespace
@@ -210,12 +204,12 @@ int main(int argc, char** argv)
         std::cout << CommandLine::usage(argv[0]);
         return 0;
     }
-    std::signal(SIGINT, onStopSignal);
-    std::signal(SIGTERM, onStopSignal);
+    const StopSignals stopSignals;
     try {
         return run(parsed.options);
     } catch (const std::exception& error) {
-        std::cerr << "error: " << error.what() << std::endl;
+        // Messages may carry what a faulty file held: shown, never acted on.
+        std::cerr << "error: " << engine::escapedText(error.what()) << std::endl;
         return 1;
     }
 }

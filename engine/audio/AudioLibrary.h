@@ -43,8 +43,11 @@ struct Playlist {
 class AudioLibrary {
 public:
     // A missing file is an empty library; a malformed one is an error naming
-    // the file and the group or playlist. Clip files are looked for beside
-    // it (content paths); one that is there but unreadable is a warning.
+    // the file and the group or playlist. A number outside its range (volumes
+    // 0 to 1, clip lengths above 0, ...) is a warning naming the same and the
+    // key, and the key's default is used. Clip files are looked for beside
+    // it (content paths): a clip's length is the file's own, and one that is
+    // there but unreadable is a warning.
     static AudioLibrary load(const std::filesystem::path& file);
 
     const SoundGroup* group(const std::string& name) const;

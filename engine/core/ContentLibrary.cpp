@@ -1,5 +1,6 @@
 #include "engine/core/ContentLibrary.h"
 
+#include "engine/base/QuotedText.h"
 #include "engine/core/Template.h"
 #include "engine/data/Json.h"
 
@@ -10,6 +11,8 @@ Json readOptional(const std::filesystem::path& file)
 {
     return std::filesystem::exists(file) ? readJsonFile(file) : Json::object();
 }
+
+constexpr const char* kBuildFile = "build.json";
 
 std::string relativeName(const std::filesystem::path& root, const std::filesystem::path& file)
 {
@@ -65,7 +68,11 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
         priorities_[type] = priority.get<int>();
     }
 
-    const std::filesystem::path buildFile = root_ / "build.json";
+    readBuildTable(root_ / kBuildFile);
+}
+
+void ContentLibrary::readBuildTable(const std::filesystem::path& buildFile)
+{
     const Json build = readOptional(buildFile);
     if (!build.contains("scenes")) {
         return;
@@ -75,16 +82,56 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
         throw SceneError(buildFile.string() + ": \"scenes\" must be a list");
     }
     for (const Json& scene : scenes) {
-        if (!scene.is_object() || !scene.contains("name") || !scene.contains("path")) {
-            throw SceneError(buildFile.string() + ": each scene needs a \"name\" and a \"path\"");
-        }
         const int index = static_cast<int>(build_.size());
-        if (scene.value("index", index) != index) {
-            throw SceneError(buildFile.string() + ": scene '" + scene["name"].get<std::string>() +
-                             "' is listed out of index order");
+        const std::string where = buildFile.string() + ": scene entry " + std::to_string(index);
+        if (!scene.is_object() || !scene.contains("name") || !scene["name"].is_string() ||
+            !scene.contains("path") || !scene["path"].is_string()) {
+            throw SceneError(where + " needs a \"name\" and a \"path\", each a text");
         }
-        build_.push_back({index, scene["name"].get<std::string>(), scene["path"].get<std::string>()});
+        const std::string name = scene["name"].get<std::string>();
+        const std::string path = scene["path"].get<std::string>();
+        if (scene.contains("index") && !(scene["index"].is_number_integer() && scene["index"] == index)) {
+            throw SceneError(where + " (" + quotedText(name) + ") gives the index " +
+                             escapedText(scene["index"].dump()) + ": the scenes are listed in index order, " +
+                             "so its index is " + std::to_string(index));
+        }
+        if (!staysInside(path)) {
+            throw SceneError(where + " (" + quotedText(name) + "): the path " + quotedText(path) +
+                             " leaves the content folder");
+        }
+        build_.push_back({index, name, path});
     }
+}
+
+std::string ContentLibrary::whyNoBuildEntry(int index) const
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(root_, error)) {
+        return "the content folder " + quotedText(root_.string()) + " does not exist";
+    }
+    const std::filesystem::path buildFile = root_ / kBuildFile;
+    if (!std::filesystem::exists(buildFile, error)) {
+        return "the content folder " + quotedText(root_.string()) + " has no build table (" +
+               std::string(kBuildFile) + ")";
+    }
+    if (build_.empty()) {
+        return quotedText(buildFile.string()) + " lists no scene";
+    }
+    if (index < 0) {
+        return "no such build index (they count from 0)";
+    }
+    return "no such build index (" + quotedText(buildFile.string()) + " lists 0 to " +
+           std::to_string(build_.size() - 1) + ")";
+}
+
+bool ContentLibrary::staysInside(const std::string& contentPath)
+{
+    const std::filesystem::path path(contentPath);
+    if (contentPath.empty() || path.has_root_path()) {
+        return false;
+    }
+    const std::filesystem::path normal = path.lexically_normal();
+    return normal.empty() || *normal.begin() != "..";
 }
 
 const BuildEntry* ContentLibrary::buildEntry(int index) const
@@ -123,6 +170,9 @@ std::shared_ptr<const Template> ContentLibrary::loadTemplate(const std::string& 
 std::shared_ptr<const Template> ContentLibrary::readDocument(const std::string& path) const
 {
     const auto readContent = [this](const std::string& contentPath) {
+        if (!staysInside(contentPath)) {
+            throw SceneError(quotedText(contentPath) + ": the path leaves the content folder");
+        }
         const std::filesystem::path file = root_ / contentPath;
         if (!std::filesystem::exists(file)) {
             throw SceneError(relativeName(root_, file) + ": no such content file");

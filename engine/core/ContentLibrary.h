@@ -45,6 +45,9 @@ public:
     const std::vector<BuildEntry>& buildTable() const { return build_; }
     const BuildEntry* buildEntry(int index) const;
     const BuildEntry* buildEntry(std::string_view name) const;
+    // Why there is no entry at `index`: no content folder, no build table,
+    // or an index past the end of the table (naming the folder and file).
+    std::string whyNoBuildEntry(int index) const;
     // The execution priority of a component type (lower first; default 0).
     int priorityOf(const std::string& typeName) const;
 
@@ -53,7 +56,13 @@ public:
     // Parsed afresh each time (scenes are read at every load).
     std::shared_ptr<const Template> readDocument(const std::string& path) const;
 
+    // Whether a content path names a file inside the content folder: relative,
+    // and not climbing out of it with "..".
+    static bool staysInside(const std::string& contentPath);
+
 private:
+    void readBuildTable(const std::filesystem::path& buildFile);
+
     std::filesystem::path root_;
     LayerTable layers_;
     std::vector<BuildEntry> build_;

@@ -20,6 +20,14 @@ struct SceneHandle {
     bool operator==(const SceneHandle&) const = default;
 };
 
+// A scene that was asked for and could not be loaded: the build index asked
+// for (-1 for a name not in the build table) and why (no such index, or a
+// file that cannot be read or built).
+struct SceneLoadFailure {
+    int buildIndex = -1;
+    std::string reason;
+};
+
 struct Scene {
     SceneHandle handle;
     Json renderSettings = Json::object();

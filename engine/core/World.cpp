@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 #include "engine/base/Resolver.h"
 #include "engine/base/Time.h"
 #include "engine/core/Component.h"
@@ -475,7 +476,7 @@ void World::destroyScene(Scene& scene)
 void World::loadScene(int buildIndex)
 {
     if (!content_.buildEntry(buildIndex)) {
-        Log::error("cannot load scene " + std::to_string(buildIndex) + ": no such build index");
+        reportFailedLoad(buildIndex, std::to_string(buildIndex), content_.whyNoBuildEntry(buildIndex));
         return;
     }
     if (pendingLoad_ && *pendingLoad_ != buildIndex) {
@@ -489,7 +490,7 @@ void World::loadScene(std::string_view name)
 {
     const BuildEntry* entry = content_.buildEntry(name);
     if (!entry) {
-        Log::error("cannot load scene '" + std::string(name) + "': not in the build table");
+        reportFailedLoad(-1, quotedText(name), "not in the build table");
         return;
     }
     loadScene(entry->index);
@@ -498,7 +499,7 @@ void World::loadScene(std::string_view name)
 bool World::loadStartScene(int buildIndex)
 {
     if (!content_.buildEntry(buildIndex)) {
-        Log::error("cannot load scene " + std::to_string(buildIndex) + ": no such build index");
+        reportFailedLoad(buildIndex, std::to_string(buildIndex), content_.whyNoBuildEntry(buildIndex));
         return false;
     }
     performLoad(buildIndex);
@@ -514,7 +515,7 @@ void World::performLoad(int buildIndex)
         document = content_.readDocument(entry.path);
         batch = SceneBuilder(*this, content_).build(*document);
     } catch (const std::exception& error) {
-        Log::error(std::string("scene load failed: ") + error.what());
+        reportFailedLoad(buildIndex, std::to_string(buildIndex), error.what());
         return;
     }
     sceneClosing.raiseGuarded(active_->handle);
@@ -526,6 +527,13 @@ void World::performLoad(int buildIndex)
     attachBatch(batch, *active_, nullptr);
     Log::info("scene loaded: " + std::to_string(entry.index) + " " + entry.name);
     sceneLoaded.raiseGuarded(active_->handle);
+}
+
+void World::reportFailedLoad(int buildIndex, const std::string& scene, const std::string& reason)
+{
+    ++failedSceneLoads_;
+    Log::error("cannot load scene " + scene + ": " + reason);
+    sceneLoadFailed.raiseGuarded(SceneLoadFailure{buildIndex, reason});
 }
 
 void World::runDeferred()

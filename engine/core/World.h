@@ -71,6 +71,13 @@ public:
     // Raised when the next scene is built and the active one is about to be
     // torn down: its objects still stand.
     Event<const SceneHandle&> sceneClosing;
+    // Raised when a scene asked for cannot be loaded, after the error is
+    // logged: at the request for an unknown build index or name (index -1),
+    // at the end of the frame for a file that cannot be read or built. The
+    // active scene stays.
+    Event<const SceneLoadFailure&> sceneLoadFailed;
+    // How many scene loads failed in this run, the start scene's included.
+    int failedSceneLoads() const { return failedSceneLoads_; }
 
     // Lookups: active scene then survivors, pre-order.
     Ref<Object> findObject(std::string_view name, bool includeInactive = false) const;
@@ -107,6 +114,8 @@ private:
     void freeObjects(const std::vector<Ref<Object>>& objects);
     void runDueDelayedDestroys();
     void performLoad(int buildIndex);
+    // `scene` names it as it was asked for: its build index or its name.
+    void reportFailedLoad(int buildIndex, const std::string& scene, const std::string& reason);
     void attachBatch(BuiltBatch& batch, Scene& scene, Object* parent);
     void prepare(const std::vector<Component*>& components);
     void activateNewlyActive(Object& top);
@@ -127,6 +136,7 @@ private:
     std::vector<Ref<Component>> pendingComponentDestroys_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::uint64_t nextSequence_ = 1;
+    int failedSceneLoads_ = 0;
 };
 
 template <class T>

@@ -1,6 +1,8 @@
 #include "engine/input/InputScript.h"
 
+#include "engine/base/NumberRange.h"
 #include "engine/base/Numbers.h"
+#include "engine/base/QuotedText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -39,6 +41,17 @@ std::vector<std::string_view> splitWords(std::string_view text)
         at = stop;
     }
     return words;
+}
+
+// The joystick is a knob offset as a fraction of its reach; a look is a
+// movement of the view in one frame, far more than any real one would be
+// an error in the script (and beyond a float, no number at all).
+constexpr NumberRange kJoystickRange{-1.0, 1.0};
+constexpr NumberRange kLookRange{-10000.0, 10000.0};
+
+std::string rangeText(NumberRange range)
+{
+    return "[" + numberText(range.low) + ", " + numberText(range.high) + "]";
 }
 
 struct Verb {
@@ -88,7 +101,7 @@ public:
 
         const auto time = parseNumber(words[0]);
         if (!time || *time < 0.0) {
-            fail("'" + std::string(words[0]) + "' is not a time in seconds (0 or more)");
+            fail(quotedText(words[0]) + " is not a time in seconds (0 or more)");
         }
         event.time = *time;
 
@@ -97,7 +110,7 @@ public:
         }
         const Verb* verb = findVerb(words[1]);
         if (verb == nullptr) {
-            fail("unknown verb '" + std::string(words[1]) + "' (one of " + verbList() + ")");
+            fail("unknown verb " + quotedText(words[1]) + " (one of " + verbList() + ")");
         }
         event.kind = verb->kind;
 
@@ -114,10 +127,10 @@ public:
             event.name = std::string(words[2]);
             break;
         case InputEvent::Kind::Joystick:
-            event.value = {axis(words[2], "x", true), axis(words[3], "y", true)};
+            event.value = {axis(words[2], "x", kJoystickRange), axis(words[3], "y", kJoystickRange)};
             break;
         case InputEvent::Kind::Look:
-            event.value = {axis(words[2], "dx", false), axis(words[3], "dy", false)};
+            event.value = {axis(words[2], "dx", kLookRange), axis(words[3], "dy", kLookRange)};
             break;
         }
         return event;
@@ -129,15 +142,14 @@ public:
     }
 
 private:
-    float axis(std::string_view word, std::string_view label, bool unitRange) const
+    float axis(std::string_view word, std::string_view label, NumberRange range) const
     {
         const auto value = parseNumber(word);
         if (!value) {
-            fail(std::string(label) + " '" + std::string(word) + "' is not a number");
+            fail(std::string(label) + " " + quotedText(word) + " is not a number");
         }
-        // The joystick is a knob offset as a fraction of its reach.
-        if (unitRange && (*value < -1.0 || *value > 1.0)) {
-            fail(std::string(label) + " '" + std::string(word) + "' is outside [-1, 1]");
+        if (!range.contains(*value)) {
+            fail(std::string(label) + " " + quotedText(word) + " is outside " + rangeText(range));
         }
         return static_cast<float>(*value);
     }

@@ -109,6 +109,9 @@ DesktopWindow::Impl::~Impl()
 std::unique_ptr<DesktopWindow> DesktopWindow::open(Runtime& runtime, const WindowOptions& options,
                                                    std::string& reason)
 {
+    // A faulty key map is the content's fault, not the display's: it is
+    // thrown before anything is opened, never taken for "no display".
+    const KeyBindings bindings = KeyBindings::load(options.keyBindings);
     auto impl = std::make_unique<Impl>(runtime);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         reason = std::string("SDL cannot start its video: ") + SDL_GetError();
@@ -151,7 +154,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Runtime& runtime, const Windo
         // before the frame that shows them is drawn.
         impl->overlay.emplace(impl->window, impl->context, font, runtime.service<DebugOverlay>());
         std::string source = options.keyBindings.string();
-        impl->input.emplace(KeyBindings::load(options.keyBindings), source);
+        impl->input.emplace(bindings, source);
     } catch (const std::exception& error) {
         reason = error.what();
         return nullptr;

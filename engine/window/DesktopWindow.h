@@ -31,6 +31,7 @@ class DesktopWindow {
 public:
     // A window over the runtime, or none when it cannot be opened (no
     // display, no OpenGL 3.3, no interface font), with the reason in `reason`.
+    // A faulty key map throws, naming the file and the key at fault.
     static std::unique_ptr<DesktopWindow> open(Runtime& runtime, const WindowOptions& options,
                                                std::string& reason);
     ~DesktopWindow();

@@ -5,15 +5,21 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/NumberRange.h"
+#include "engine/base/QuotedText.h"
+
 namespace engine {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Look movement per pixel: beyond this the view spins at a touch.
+constexpr NumberRange kLookPerPixel{0.0, 100.0};
+
 [[noreturn]] void fail(const std::filesystem::path& file, const std::string& key, const std::string& problem)
 {
-    throw std::runtime_error(file.string() + ": \"" + key + "\" " + problem);
+    throw std::runtime_error(file.string() + ": \"" + escapedText(key) + "\" " + problem);
 }
 
 std::vector<std::string> keyList(const Json& value, const std::filesystem::path& file, const std::string& key)
@@ -69,10 +75,12 @@ KeyBindings KeyBindings::load(const std::filesystem::path& file)
                 }
             }
         } else if (section == "lookPerPixel") {
-            if (!value.is_number() || value.get<float>() < 0.0f) {
-                fail(file, section, "is not a number of 0 or more");
+            if (!value.is_number()) {
+                fail(file, section, "is not a number");
             }
-            bindings.lookPerPixel = value.get<float>();
+            const double fallback = KeyBindings{}.lookPerPixel;
+            bindings.lookPerPixel = static_cast<float>(
+                checkedNumber(value.get<double>(), kLookPerPixel, fallback, section, file.string()));
         } else if (section == "buttons") {
             if (!value.is_object()) {
                 fail(file, section, "is not an object of key names to button keys");

@@ -23,7 +23,8 @@ struct KeyBindings {
     std::map<std::string, std::string> buttons;
 
     // The file's bindings. A missing file gives the defaults above with no
-    // buttons; a faulty one throws, naming the file and the key at fault.
+    // buttons; a faulty one throws, naming the file and the key at fault. A
+    // look speed outside 0 to 100 is a warning, and the default is used.
     static KeyBindings load(const std::filesystem::path& file);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberRange.h"
 #include "engine/base/Numbers.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -107,6 +108,27 @@ float defaultOf(SliderType type)
         return 0.75f;
     }
     return 0.0f;
+}
+
+// What a slider's value may be: volumes and the interface's transparency
+// are shares from 0 to 1; the look sensitivity and the joystick's size are
+// scales with room above their defaults. A stored or given value outside
+// its range (or not a number at all) is never used.
+engine::NumberRange rangeOf(SliderType type)
+{
+    switch (type) {
+    case SliderType::SENSIBILITY:
+        return {0.0, 10.0};
+    case SliderType::JOYSTICK:
+        return {0.0, 4.0};
+    default:
+        return {0.0, 1.0};
+    }
+}
+
+float sliderValue(SliderType type, float value)
+{
+    return engine::checkedNumber(value, rangeOf(type), defaultOf(type), keyOf(type), prefs().file().string());
 }
 
 const std::array<const char*, 7> kLanguageNames{"English", "Spanish", "Russian", "Portuguese",
@@ -265,7 +287,7 @@ float GameManager::GetSettingsValue(SliderType type)
     if (!key) {
         return 0.0f;
     }
-    const float value = prefs().getFloat(key, defaultOf(type));
+    const float value = sliderValue(type, prefs().getFloat(key, defaultOf(type)));
     switch (type) {
     case SliderType::MUSIC:
         musicVolume = value;
@@ -300,6 +322,7 @@ void GameManager::SetSettingsValue(SliderType type, float v)
     if (!key) {
         return;
     }
+    v = sliderValue(type, v);
     prefs().setFloat(key, v);
     switch (type) {
     case SliderType::MUSIC:

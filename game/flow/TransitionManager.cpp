@@ -150,11 +150,19 @@ void TransitionManager::onEnable()
             }
         },
         lifetime());
+    sceneLoadFailedSubscription_ = world().sceneLoadFailed.subscribe(
+        [self](const engine::SceneLoadFailure& failure) {
+            if (self) {
+                self->OnSceneLoadFailed(failure);
+            }
+        },
+        lifetime());
 }
 
 void TransitionManager::onDisable()
 {
     world().sceneLoaded.unsubscribe(sceneLoadedSubscription_);
+    world().sceneLoadFailed.unsubscribe(sceneLoadFailedSubscription_);
 }
 
 void TransitionManager::onDestroy()
@@ -565,6 +573,24 @@ engine::Routine TransitionManager::LoadSceneDelayed(int scene, double delay)
         engine::Log::info("Load scene " + std::to_string(scene) + " delayed", object().name());
     }
     loadScene(scene);
+}
+
+// A scene that cannot be loaded would leave the overlay up for ever: the
+// game goes back to the menu instead, and quits when the menu is the scene
+// that cannot be loaded.
+void TransitionManager::OnSceneLoadFailed(const engine::SceneLoadFailure& failure)
+{
+    const int menu = GameManager::instance ? GameManager::instance->GetSceneID(GameScene::MENU) : 2;
+    if (failure.buildIndex == menu) {
+        engine::Log::error("the menu cannot be loaded: quitting", object().name());
+        engine::Runtime::current()->quit(1);
+        return;
+    }
+    engine::Log::warning("scene " + std::to_string(failure.buildIndex) +
+                             " cannot be loaded: back to the menu",
+                         object().name());
+    targetScene = menu;
+    loadScene(menu);
 }
 
 engine::Routine TransitionManager::OnLevelFinishedLoading(engine::SceneHandle scene)

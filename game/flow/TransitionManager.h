@@ -120,6 +120,7 @@ private:
     engine::Routine FadeOutFinished();
     engine::Routine LoadSceneDelayed(int scene, double delay);
     engine::Routine OnLevelFinishedLoading(engine::SceneHandle scene);
+    void OnSceneLoadFailed(const engine::SceneLoadFailure& failure);
     engine::Routine LoadingAnimation();
     engine::Task<void> WaitForAOA();
     engine::Task<void> WaitForCrosspromotionLoaded();
@@ -137,5 +138,6 @@ private:
     bool gameCompleted() const;
 
     engine::Subscription sceneLoadedSubscription_;
+    engine::Subscription sceneLoadFailedSubscription_;
     engine::Tween fillTween_;
 };

@@ -50,6 +50,13 @@ TEST(CommandLine, EdgeValuesAndRepeats)
     EXPECT_EQ(result.options.scene, 0);
     // The last of repeated options wins.
     EXPECT_DOUBLE_EQ(result.options.dt, 0.5);
+
+    // The bounds themselves are sane values.
+    const CommandLineResult bounds = CommandLine::parse({"--dt", "1e-4", "--seconds", "1e6"});
+    ASSERT_TRUE(bounds.ok()) << bounds.error;
+    EXPECT_DOUBLE_EQ(bounds.options.dt, 1e-4);
+    EXPECT_EQ(bounds.options.seconds, 1e6);
+    EXPECT_TRUE(CommandLine::parse({"--dt", "1"}).ok());
 }
 
 TEST(CommandLine, HelpStopsParsing)
@@ -89,7 +96,18 @@ TEST(CommandLine, ErrorsNameTheOptionAndTheValue)
         {{"--seconds", "inf"}, {"--seconds", "'inf'"}},
         {{"--seconds", "3s"}, {"--seconds", "'3s'"}},
         {{"--seconds="}, {"--seconds", "''"}},
-        {{"--dt", "0"}, {"--dt", "'0'", "greater than 0"}},
+        {{"--dt", "0"}, {"--dt", "'0'", "0.0001 to 1"}},
+        // A frame too short to move the clock, or so long that no frame fits
+        // in the run.
+        {{"--dt", "1e-320"}, {"--dt", "'1e-320'", "0.0001 to 1"}},
+        {{"--dt", "0.00009"}, {"--dt", "'0.00009'", "0.0001 to 1"}},
+        {{"--dt", "1e300"}, {"--dt", "'1e300'", "0.0001 to 1"}},
+        {{"--dt=1.5"}, {"--dt", "'1.5'", "0.0001 to 1"}},
+        {{"--seconds", "1e300"}, {"--seconds", "'1e300'", "0 to 1000000"}},
+        {{"--seconds", "1000001"}, {"--seconds", "'1000001'", "0 to 1000000"}},
+        // Bytes a terminal would act on are shown spelled out.
+        {{"--scene", "\x1b[2J"}, {"--scene", "'\\x1b[2J'"}},
+        {{"--bogus\x07"}, {"unknown option", "'--bogus\\x07'"}},
         {{"--dt", "-0.01"}, {"--dt", "'-0.01'"}},
         {{"--dt"}, {"--dt", "needs a value"}},
         {{"--seed", "-1"}, {"--seed", "'-1'"}},

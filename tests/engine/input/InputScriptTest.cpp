@@ -87,6 +87,12 @@ TEST(InputScript, ErrorsNameTheFileTheLineAndTheProblem)
         {"1 joystick 0 -1.01", 1, "y '-1.01' is outside [-1, 1]"},
         {"1 look 3", 1, "look takes dx and dy, got 1 argument"},
         {"1 look inf 0", 1, "dx 'inf' is not a number"},
+        // Beyond a float, or far beyond any real movement of a frame.
+        {"1 look 1e39 0", 1, "dx '1e39' is outside [-10000, 10000]"},
+        {"1 look 0 -20000", 1, "dy '-20000' is outside [-10000, 10000]"},
+        // Bytes a terminal would act on are spelled out.
+        {"1 \x1b[2Jtap a", 1, "unknown verb '\\x1b[2Jtap'"},
+        {std::string("\0 tap a", 7), 1, "'\\x00' is not a time"},
         {"1 key-down", 1, "key-down takes a key name, got 0 arguments"},
         {"1 key-up a b", 1, "key-up takes a key name, got 2 arguments"},
         // The first faulty line is reported, even when a later one sorts earlier.

@@ -72,7 +72,8 @@ TEST(KeyBindingsTest, AMissingFileGivesTheDefaultsAndAFaultyOneNamesTheKey)
         {"{\"joystick\": {\"up\": \"W\"}}", "\"joystick.up\""},
         {"{\"joystick\": {\"forward\": [\"W\"]}}", "\"joystick.forward\""},
         {"{\"buttons\": {\"E\": 3}}", "\"buttons.E\""},
-        {"{\"lookPerPixel\": -1}", "\"lookPerPixel\""},
+        {"{\"lookPerPixel\": \"fast\"}", "\"lookPerPixel\""},
+        {"{\"buttons\": {\"E\\u001b[2J\": 3}}", "\"buttons.E\\x1b[2J\""},
         {"{\"mouse\": {}}", "\"mouse\""},
         {"{\"buttons\": ", "not valid JSON"},
     };
@@ -85,6 +86,23 @@ TEST(KeyBindingsTest, AMissingFileGivesTheDefaultsAndAFaultyOneNamesTheKey)
             EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos) << error.what();
         }
+    }
+}
+
+TEST(KeyBindingsTest, ALookSpeedOutOfRangeIsAWarningAndTheDefaultIsUsed)
+{
+    TempFolder folder;
+    for (const char* speed : {"-1", "1e39", "1000"}) {
+        engine::LogCapture log;
+        const std::filesystem::path file =
+            folder.write("input.json", std::string("{\"lookPerPixel\": ") + speed + "}");
+        const engine::KeyBindings bindings = engine::KeyBindings::load(file);
+        EXPECT_FLOAT_EQ(bindings.lookPerPixel, 0.1f) << speed;
+        ASSERT_EQ(log.count(engine::LogLevel::Warning), 1) << speed;
+        const std::string warning = log.messages(engine::LogLevel::Warning)[0];
+        EXPECT_NE(warning.find("\"lookPerPixel\""), std::string::npos) << warning;
+        EXPECT_NE(warning.find("0 to 100"), std::string::npos) << warning;
+        EXPECT_EQ(log.entries().back().context, file.string()) << "the warning names the file";
     }
 }
 

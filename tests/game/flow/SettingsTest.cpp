@@ -1,4 +1,6 @@
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -107,6 +109,46 @@ TEST_F(SettingsTest, SettingsWrittenNowAreRestoredByTheNextProcess)
     EXPECT_FLOAT_EQ(manager->sensibility, 0.5f);
     EXPECT_FLOAT_EQ(manager->interfaceTransparency, 0.25f);
     EXPECT_FLOAT_EQ(manager->joystick_size, 1.5f);
+}
+
+TEST_F(SettingsTest, AStoredSliderValueOutOfItsRangeIsAWarningAndTheDefaultIsUsed)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* key;
+        float stored;
+        float GameManager::*field;
+        float expected;
+    } cases[] = {
+        {"sensibility2", nan, &GameManager::sensibility, 0.25f},
+        {"music_volume", infinity, &GameManager::musicVolume, 0.5f},
+        {"sound_volume", -infinity, &GameManager::soundVolume, 0.5f},
+        {"transparency", -0.5f, &GameManager::interfaceTransparency, 0.0f},
+        {"joystick", 1e30f, &GameManager::joystick_size, 0.75f},
+    };
+    for (const auto& bad : cases) {
+        runtime().preferences().setFloat(bad.key, bad.stored);
+    }
+    startToGameManager(runtime());
+    const GameManager& manager = *GameManager::instance;
+    for (const auto& bad : cases) {
+        EXPECT_FLOAT_EQ(manager.*bad.field, bad.expected) << bad.key;
+        EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, std::string("\"") + bad.key + "\" is "))
+            << bad.key;
+        // The stored value stays for the player to see; it is only not used.
+        const float kept = runtime().preferences().getFloat(bad.key, 0.0f);
+        EXPECT_TRUE(kept == bad.stored || (std::isnan(kept) && std::isnan(bad.stored))) << bad.key;
+    }
+    EXPECT_FLOAT_EQ(runtime().service<engine::AudioManager>().playlistMasterVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(runtime().service<engine::AudioManager>().masterVolume(), 0.5f);
+
+    // A value given from outside the range is not stored either.
+    GameManager::instance->SetSettingsValue(SliderType::SENSIBILITY, 1e30f);
+    EXPECT_FLOAT_EQ(manager.sensibility, 0.25f);
+    EXPECT_FLOAT_EQ(runtime().preferences().getFloat("sensibility2"), 0.25f);
+    GameManager::instance->SetSettingsValue(SliderType::SENSIBILITY, 2.0f);
+    EXPECT_FLOAT_EQ(manager.sensibility, 2.0f);
 }
 
 TEST_F(SettingsTest, TheInterfaceIsToldOfTransparencyAndJoystickChanges)

@@ -202,6 +202,29 @@ TEST_F(StartUpTest, AFadeToAnIndexOutsideTheBuildTableCoversTheScreenAndLoadsNot
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "No se ha encontrado la escena para cargar..."));
 }
 
+TEST_F(StartUpTest, ASceneThatCannotBeLoadedLeadsBackToTheMenuAndAFailedMenuQuits)
+{
+    toMenu();
+    // Build index 11 is past the end of the table: the load fails where the
+    // overlay covers the screen and shows "Loading".
+    TransitionManager::instance->FadeOut(11, 1.0f);
+    ASSERT_TRUE(stepUntil([this] { return world().failedSceneLoads() == 1; }));
+    EXPECT_TRUE(TransitionManager::instance->loading);
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }))
+        << "the overlay never left the screen";
+    EXPECT_FALSE(TransitionManager::instance->loading);
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "scene 11 cannot be loaded: back to the menu"));
+    EXPECT_TRUE(log_.contains("Loaded scene is Menu"));
+    EXPECT_FALSE(runtime().hasQuit());
+
+    // With the menu itself broken there is nowhere to go back to.
+    world().sceneLoadFailed.raiseGuarded(engine::SceneLoadFailure{2, "a broken menu"});
+    frames(1);
+    EXPECT_TRUE(runtime().hasQuit());
+    EXPECT_EQ(runtime().exitCode(), 1);
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "the menu cannot be loaded: quitting"));
+}
+
 TEST_F(StartUpTest, OfflineTheFirstMenuArrivalWaitsForTheInternetBlockPopupOnce)
 {
     auto connectivity = std::make_shared<FixedConnectivity>(false);
