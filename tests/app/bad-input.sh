@@ -78,8 +78,16 @@ numbers() {
     # and left in the file as they were.
     preferences='{"language": {"int": 1}, "sensibility2": {"float": "NaN"}, "music_volume": {"float": "Infinity"}, "sound_volume": {"float": 1e30}}'
     setup stored-settings
+    # The run outlives the first save of the local data, which adds its own
+    # key: the faulty settings must stay in the file as they were.
+    keep_preferences_changed=1
     run "stored NaN and infinite settings" 0 \
-        '"sensibility2" is NaN, outside 0 to 10: using 0\.25.*' --headless --seconds 3 --seed 1
+        '"sensibility2" is NaN, outside 0 to 10: using 0\.25.*' --headless --seconds 8 --seed 1
+    keep_preferences_changed=
+    for record in '"sensibility2": {"float":"NaN"}' '"music_volume": {"float":"Infinity"}' '"sound_volume": {"float":1e+30}'; do
+        grep -Fq "$record" "$case_dir/data/preferences.json" ||
+            { echo "FAIL stored settings: $record was not kept"; failures=$((failures + 1)); }
+    done
     for key in '"music_volume" is Infinity' '"sound_volume" is 1e\+30'; do
         grep -Eq "$key, outside 0 to 1: using 0\.5" "$case_dir/output" ||
             { echo "FAIL stored settings: no warning for $key"; failures=$((failures + 1)); }
@@ -106,7 +114,7 @@ content() {
     setup audio-missing
     rm "$case_dir/content/audio.json"
     keep_preferences_changed=1
-    run "no audio.json" 0 "scene loaded: 3 Barrio" --headless --seconds 30 --seed 3 \
+    run "no audio.json" 0 "scene loaded: 3 Barrio" --headless --seconds 40 --seed 3 \
         --input "$(dirname "$0")/../fixtures/flow/input/play-pause-back.txt"
     keep_preferences_changed=
 
@@ -144,7 +152,7 @@ content() {
     setup broken-level
     printf '{' >"$case_dir/content/scenes/barrio.json"
     keep_preferences_changed=1
-    run "a level that cannot be loaded" 1 "1 scene load failed in this run" --headless --seconds 45 --seed 3 \
+    run "a level that cannot be loaded" 1 "1 scene load failed in this run" --headless --seconds 49 --seed 3 \
         --input "$(dirname "$0")/../fixtures/flow/input/play-pause-back.txt"
     keep_preferences_changed=
     tr '\n' ' ' <"$case_dir/output" |
