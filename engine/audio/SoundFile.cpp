@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <system_error>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb/stb_vorbis.h>
@@ -77,6 +78,10 @@ std::variant<double, std::string> vorbisLength(const std::filesystem::path& file
 
 std::variant<double, std::string> SoundFile::length(const std::filesystem::path& file)
 {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return "the sound " + file.string() + " is not a regular file";
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return "the sound " + file.string() + " cannot be opened";

@@ -3,13 +3,12 @@
 #include "engine/base/NumberRange.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/QuotedText.h"
+#include "engine/data/Files.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 namespace engine {
@@ -209,16 +208,14 @@ std::vector<InputEvent> InputScript::load(const std::filesystem::path& path)
     if (std::filesystem::is_directory(path, error)) {
         throw InputScriptError(path.string(), 0, "is a folder, not an input script");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw InputScriptError(path.string(), 0, "cannot open the input script");
+    std::string text;
+    try {
+        text = Files::readText(path);
+    } catch (const FileError& failure) {
+        throw InputScriptError(path.string(), 0,
+                               std::string("cannot read the input script: ") + failure.what());
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        throw InputScriptError(path.string(), 0, "cannot read the input script");
-    }
-    return parse(text.str(), path.string());
+    return parse(text, path.string());
 }
 
 } // namespace engine

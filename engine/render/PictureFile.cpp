@@ -1,24 +1,26 @@
 #include "engine/render/PictureFile.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <stb/stb_image.h>
+
+#include "engine/data/Files.h"
 
 namespace engine {
 
 Picture PictureFile::read(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("the picture " + file.string() + " cannot be opened");
+    std::string text;
+    try {
+        text = Files::readText(file);
+    } catch (const FileError& error) {
+        throw std::runtime_error("the picture " + file.string() + " cannot be opened: " + error.what());
     }
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
     return decode(bytes, file.string());
 }
 

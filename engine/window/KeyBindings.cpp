@@ -1,12 +1,14 @@
 #include "engine/window/KeyBindings.h"
 
-#include <fstream>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/NumberRange.h"
 #include "engine/base/QuotedText.h"
+#include "engine/data/Files.h"
 
 namespace engine {
 
@@ -42,13 +44,19 @@ std::vector<std::string> keyList(const Json& value, const std::filesystem::path&
 KeyBindings KeyBindings::load(const std::filesystem::path& file)
 {
     KeyBindings bindings;
-    std::ifstream in(file);
-    if (!in) {
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
         return bindings;
+    }
+    std::string text;
+    try {
+        text = Files::readText(file);
+    } catch (const FileError& error) {
+        throw std::runtime_error(std::string(error.what()));
     }
     Json document;
     try {
-        document = Json::parse(in);
+        document = Json::parse(text);
     } catch (const Json::parse_error& error) {
         throw std::runtime_error(file.string() + ": not valid JSON: " + error.what());
     }

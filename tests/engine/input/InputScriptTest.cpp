@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -138,7 +139,10 @@ TEST(InputScript, LoadsFilesAndNamesTheOnesItCannotRead)
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].name, "crouch");
 
-    for (const std::filesystem::path& unreadable : {folder / "missing.txt", folder}) {
+    // A pipe named like a script is refused at once, never waited on.
+    const std::filesystem::path pipe = folder / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::filesystem::path& unreadable : {folder / "missing.txt", folder, pipe}) {
         try {
             InputScript::load(unreadable);
             ADD_FAILURE() << "no error for " << unreadable;

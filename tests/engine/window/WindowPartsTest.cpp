@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include <SDL2/SDL.h>
+#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 #include "engine/ui/Image.h"
@@ -86,6 +87,20 @@ TEST(KeyBindingsTest, AMissingFileGivesTheDefaultsAndAFaultyOneNamesTheKey)
             EXPECT_NE(std::string(error.what()).find(file.string()), std::string::npos) << error.what();
             EXPECT_NE(std::string(error.what()).find(fault.named), std::string::npos) << error.what();
         }
+    }
+}
+
+TEST(KeyBindingsTest, APipeNamedLikeTheKeyMapIsAnErrorNamingItNotAWait)
+{
+    TempFolder folder;
+    const std::filesystem::path pipe = folder.path() / "input.json";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    try {
+        engine::KeyBindings::load(pipe);
+        ADD_FAILURE() << "read a pipe";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(pipe.string()), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
     }
 }
 
