@@ -78,8 +78,9 @@ std::variant<double, std::string> vorbisLength(const std::filesystem::path& file
 
 std::variant<double, std::string> SoundFile::length(const std::filesystem::path& file)
 {
+    // A pipe or a folder named like a sound is never opened: a pipe would wait.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    if (std::filesystem::exists(file, error) && !std::filesystem::is_regular_file(file, error)) {
         return "the sound " + file.string() + " is not a regular file";
     }
     std::ifstream in(file, std::ios::binary);
