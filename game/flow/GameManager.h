@@ -8,8 +8,8 @@
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/crosspromo/ICampaignManager.h"
-#include "game/shared/GameFlowTypes.h"
 #include "game/monetization/IAdsManager.h"
+#include "game/shared/GameFlowTypes.h"
 #include "game/shared/PuzleTypes.h"
 
 // The one game-wide component of the run, made in the set-up scene and

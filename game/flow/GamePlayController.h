@@ -8,11 +8,11 @@
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tasks/Task.h"
-#include "game/shared/GameFlowTypes.h"
 #include "game/flow/GameplayPorts.h"
 #include "game/interface/SelectMapWindowController.h"
 #include "game/monetization/IAdsManager.h"
 #include "game/monetization/IAdsRVDisplayer.h"
+#include "game/shared/GameFlowTypes.h"
 #include "game/shared/PuzleTypes.h"
 
 namespace engine {

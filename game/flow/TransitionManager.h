@@ -15,12 +15,12 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "game/crosspromo/ICampaignManager.h"
-#include "game/shared/GameFlowTypes.h"
 #include "game/foundation/utils/connectivity/IConnectivityChecker.h"
 #include "game/foundation/utils/time/ITimeAdapter.h"
 #include "game/monetization/IAdsAOADisplayer.h"
 #include "game/monetization/IAdsIVDisplayer.h"
 #include "game/monetization/IAdsManager.h"
+#include "game/shared/GameFlowTypes.h"
 
 namespace engine {
 class Canvas;

@@ -9,9 +9,9 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "game/shared/PuzleTypes.h"
 #include "game/world/player/InteractableItem.h"
 #include "game/world/player/InteractableItemTypes.h"
-#include "game/shared/PuzleTypes.h"
 
 namespace engine {
 class Collider;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "game/world/player/InteractableItem.h"
 #include "game/shared/PuzleTypes.h"
+#include "game/world/player/InteractableItem.h"
 
 // A weapon a friendly character holds out: taking it performs the puzzle
 // action, tells the character and removes the offered weapon from view.

@@ -9,8 +9,8 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/AnimationCurve.h"
-#include "game/world/player/PlayerHidingPort.h"
 #include "game/shared/PuzleTypes.h"
+#include "game/world/player/PlayerHidingPort.h"
 
 namespace engine {
 class CharacterController;
