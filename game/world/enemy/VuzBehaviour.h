@@ -49,8 +49,8 @@ struct engine::FieldCodec<RagDollItem> {
 // and delayed calls by name drive him; he takes no input of his own. One
 // enemy lives at a time: the newest loaded one replaces an older one, and he
 // survives scene loads, switched off until the scene's controller starts him.
-// The newest one is the game's enemy port, and he alone hears the noises
-// and the player's hiding (GameplayEvents).
+// He is the game's enemy port and hears the game's noises, the player's
+// hiding and his own ladders (GameplayEvents).
 class VuzBehaviour : public engine::NavAgent, public EnemyPort {
 public:
     static void describe(engine::TypeBuilder<VuzBehaviour>& type);
@@ -189,7 +189,6 @@ protected:
 private:
     // The game's notices he hears: noises, the player's hiding, ladders.
     void listenToTheGame();
-    bool isTheGamesEnemy() const;
     void onPlayerHid();
 
     // Body

@@ -2,35 +2,21 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
-#include "game/shared/GamePorts.h"
 #include "game/shared/GameplayEvents.h"
 #include "game/world/enemy/VuzBehaviour.h"
 #include "game/world/enemy/VuzSceneController.h"
 
+// With his lifetime: an enemy replaced by a newer one (which destroys him)
+// hears nothing more.
 void VuzBehaviour::listenToTheGame()
 {
     GameplayEvents& events = GameplayEvents::current();
     events.noiseMade.subscribe(
-        [this](const NoiseMade& noise) {
-            if (isTheGamesEnemy()) {
-                AddNoise(noise.position, noise.distance, noise.surfaceTag);
-            }
-        },
+        [this](const NoiseMade& noise) { AddNoise(noise.position, noise.distance, noise.surfaceTag); },
         lifetime());
-    events.playerHid.subscribe(
-        [this](const PlayerHid&) {
-            if (isTheGamesEnemy()) {
-                onPlayerHid();
-            }
-        },
-        lifetime());
-    events.playerLeftHiding.subscribe(
-        [this](const PlayerLeftHiding&) {
-            if (isTheGamesEnemy()) {
-                sawPlayerHiding = false;
-            }
-        },
-        lifetime());
+    events.playerHid.subscribe([this](const PlayerHid&) { onPlayerHid(); }, lifetime());
+    events.playerLeftHiding.subscribe([this](const PlayerLeftHiding&) { sawPlayerHiding = false; },
+                                      lifetime());
     events.ladderEntered.subscribe(
         [this](const LadderEntered& ladder) {
             if (&ladder.climber == &object()) {
@@ -46,12 +32,6 @@ void VuzBehaviour::listenToTheGame()
             }
         },
         lifetime());
-}
-
-// An older enemy kept alive is replaced by the newest: deaf to the game.
-bool VuzBehaviour::isTheGamesEnemy() const
-{
-    return GamePorts::current().enemy.get() == this;
 }
 
 // Hiding in his sight gives the place away; anywhere else he lost track.

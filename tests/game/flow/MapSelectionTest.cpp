@@ -201,6 +201,18 @@ TEST_F(MapSelectionTest, PickingAnotherLevelClosesTheWindowAndStartsTheJourney)
     EXPECT_TRUE(stepUntil([this] { return activeScene() == 4 && settled(); }));
 }
 
+TEST_F(MapSelectionTest, APickStartsTheJourneyOfTheNewestControllerOnly)
+{
+    playIn(3);
+    openMap();
+    GamePlayController& newer =
+        *child(*world().createObject("Newer"), "Controller")->addComponent<GamePlayController>();
+    const GameplayState before = controller_->gameplayState();
+    ASSERT_TRUE(window_->ClickedMapItem(entryOf(GameScene::CASETA).object));
+    EXPECT_EQ(newer.gameplayState(), GameplayState::Ending);
+    EXPECT_EQ(controller_->gameplayState(), before) << "an older controller stays out of it";
+}
+
 TEST_F(MapSelectionTest, TheNeighbourhoodIsRefusedWithoutTheSpareKeys)
 {
     playIn(5);
