@@ -17,12 +17,11 @@ class Runtime;
 // detaches when it goes; an empty slot means the thing is absent from the
 // game (the caller says so, or does nothing).
 //
-// Port methods never share a name with a field, so that a component can
-// implement its port next to its fields: a query ends in `Now`
-// (`isHiddenNow()` reads the field `isHidden`), a command is a verb in
-// PascalCase, as the game's own methods are (`DropItem()`), so that where
-// the provider already has the command its method is the port's. No field
-// ends in `Now` and none is PascalCase.
+// Port methods are named so that they never clash with the game's fields,
+// which lets a component implement its port next to its fields: a query
+// ends in `Now` (`isHiddenNow()` reads the field `isHidden`); a command is
+// a verb in PascalCase, as the game's methods are (`DropItem()`), so that
+// where the provider already has the command its method is the port's.
 class GamePorts {
 public:
     explicit GamePorts(engine::Runtime& /*runtime*/) {}
