@@ -15,8 +15,8 @@
 #include "engine/data/Preferences.h"
 #include "engine/localization/Localization.h"
 #include "game/crosspromo/NoCampaignManager.h"
+#include "game/flow/CurrentGameScene.h"
 #include "game/flow/GamePlayController.h"
-#include "game/flow/GameplayPorts.h"
 #include "game/flow/MusicManager.h"
 #include "game/flow/TransitionManager.h"
 #include "game/interface/AppRating.h"
@@ -28,6 +28,7 @@
 #include "game/monetization/RemoveAdsBanner.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/shared/GamePorts.h"
 #include "game/shared/LevelScenes.h"
 #include "game/world/puzzles/PuzlesManager.h"
 
@@ -335,8 +336,8 @@ void GameManager::SetSettingsValue(SliderType type, float v)
         break;
     case SliderType::SENSIBILITY:
         sensibility = v;
-        if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
-            player->UpdateLookSensibility();
+        if (LookPort* look = GamePorts::current().look.get()) {
+            look->UpdateSensibility();
         }
         break;
     case SliderType::INTERFACE:
@@ -471,14 +472,14 @@ GameScene GameManager::GetScene(int sceneID) const
 
 bool GameManager::cemeteryItemsReady() const
 {
-    const GameplayItemsPort* items = GameplayPorts::current().items.get();
+    const ItemsPort* items = GamePorts::current().items.get();
     if (!items) {
         engine::Log::warning("no items registry to tell whether the cemetery's items are ready",
                              object().name());
         return false;
     }
     return std::all_of(std::begin(cemeteryItems), std::end(cemeteryItems),
-                       [items](PuzleItemName name) { return items->readyForTheCemetery(name); });
+                       [items](PuzleItemName name) { return items->readyForTheCemeteryNow(name); });
 }
 
 BetweenCutScene* GameManager::cutSceneWithId(int id)
@@ -593,7 +594,7 @@ engine::Routine GameManager::OnMenuSceneLoaded()
     if (HintsWindowController::instance) {
         HintsWindowController::instance->ResetData();
     }
-    if (GameplayItemsPort* items = GameplayPorts::current().items.get()) {
+    if (ItemsPort* items = GamePorts::current().items.get()) {
         items->ResetData();
     }
     if (PuzlesManager::instance) {
@@ -604,8 +605,8 @@ engine::Routine GameManager::OnMenuSceneLoaded()
         AdsManager::instance->StopConnectionChecker();
         AdsManager::instance->ShowAd_IV("BACK_TO_MENU").forget();
     }
-    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
-        player->SwitchOffLook();
+    if (LookPort* look = GamePorts::current().look.get()) {
+        look->SwitchOffLook();
     }
     if (!adsManager->IsIVAdsRemoved() && RemoveAdsPopup::instance &&
         RemoveAdsPopup::instance->ShowPlacement(RemoveAdsPopup::onBackToMenuRemoveAdsPlacement_ID)) {

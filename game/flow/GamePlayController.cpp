@@ -7,6 +7,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/timeline/TimelineDirector.h"
+#include "game/flow/CurrentGameScene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/MusicManager.h"
@@ -73,12 +74,14 @@ void GamePlayController::awake()
     adsManager = resolveOrFallback<IAdsManager, NoAdsManager>(adsManager);
     adsRVDisplayer = resolveOrFallback<IAdsRVDisplayer, NoAdsDisplayer>(adsRVDisplayer);
     instance.claim(*this);
-    MapSelectionLink::current().attach(mapSelectionSide_, *this);
+    GamePorts::current().mapSelection.attach(*this, *this);
+    GameplayEvents::current().mapPicked.subscribe([this](const MapPicked& pick) { onMapPicked(pick); },
+                                                  lifetime());
 }
 
 void GamePlayController::onDestroy()
 {
-    MapSelectionLink::current().detach(*this);
+    GamePorts::current().mapSelection.detach(*this);
     instance.release(*this);
 }
 
@@ -101,7 +104,7 @@ void GamePlayController::OnInitializeGameplay()
     // A level started directly, with no transition manager behind it, counts
     // as entered from the start-up scenes: a run starts.
     const bool runStarts = !TransitionManager::instance || TransitionManager::instance->previousScene < 3;
-    GameplayItemsPort* items = GameplayPorts::current().items.get();
+    ItemsPort* items = GamePorts::current().items.get();
     if (items) {
         items->InitializeLevel(runStarts);
     } else {
@@ -161,15 +164,15 @@ void GamePlayController::OnFinalizeGameplay()
     if (logEnabled) {
         engine::Log::info("OnFinalizeGameplay", object().name());
     }
-    if (GameplayEnemyPort* enemy = GameplayPorts::current().enemy.get()) {
+    if (EnemyPort* enemy = GamePorts::current().enemy.get()) {
         enemy->PrepareVuzForChangeScene();
     }
-    if (GameplayPlacementPort* placement = GameplayPorts::current().placement.get()) {
+    if (PlacementPort* placement = GamePorts::current().placement.get()) {
         placement->PreparePlayerForChangeScene();
     } else {
         engine::Log::warning("no player placement to finish the level", object().name());
     }
-    if (GameplayItemsPort* items = GameplayPorts::current().items.get()) {
+    if (ItemsPort* items = GamePorts::current().items.get()) {
         items->FinishGameplayScene();
     }
 }
@@ -183,15 +186,15 @@ void GamePlayController::OnCloseGameplayScene()
     if (GameUIManager::instance) {
         GameUIManager::instance->OnGameplaySceneClosed();
     }
-    if (GameplayItemsPort* items = GameplayPorts::current().items.get()) {
+    if (ItemsPort* items = GamePorts::current().items.get()) {
         items->OnGameplaySceneClosed();
     }
 }
 
 void GamePlayController::OnStartGetAttacked()
 {
-    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
-        player->setCanMove(false);
+    if (PlayerPort* player = GamePorts::current().player.get()) {
+        player->SetCanMove(false);
         player->DropItem();
     }
     engine::Runtime::current()->service<engine::AudioManager>().play("player_scream", 1.0f);
@@ -264,8 +267,8 @@ void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
     } else {
         fog_ = FogSettings{};
     }
-    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
-        player->setViewDistance(fog_.farClipPlane);
+    if (PlayerPort* player = GamePorts::current().player.get()) {
+        player->SetViewDistance(fog_.farClipPlane);
     }
     // The engine's fog: close and black in EXTREME, off otherwise, until the
     // next scene load.
@@ -282,20 +285,21 @@ void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
 
 void GamePlayController::OnStartGame()
 {
-    GameplayPlayerPort* player = playerPort("start the run");
+    PlayerPort* player = playerPort("start the run");
     if (player) {
         player->InitializeOnStartGame();
     }
-    if (GameplayPlacementPort* placement = GameplayPorts::current().placement.get()) {
+    if (PlacementPort* placement = GamePorts::current().placement.get()) {
         placement->StartPlayerInNewScene();
     } else {
         engine::Log::warning("no player placement to start the run", object().name());
     }
     if (player) {
-        player->ReadyLook();
-    }
-    if (GameplayWeaponsPort* weapons = GameplayPorts::current().weapons.get()) {
-        weapons->ResetWeapons();
+        if (LookPort* look = GamePorts::current().look.get()) {
+            look->ReadyLook();
+        } else {
+            engine::Log::warning("no look camera to ready for the run", object().name());
+        }
     }
     if (PuzlesManager::instance) {
         PuzlesManager::instance->OnStartGame();
@@ -381,9 +385,9 @@ engine::Routine GamePlayController::BackToMenuRoutine()
 
 void GamePlayController::OnCloseMapSelectionUI()
 {
-    if (GameplayPlayerPort* player = playerPort("walk away from the map")) {
-        player->setCanMove(true);
-        player->setCanLook(true);
+    if (PlayerPort* player = playerPort("walk away from the map")) {
+        player->SetCanMove(true);
+        allowLook(true);
     }
     if (GameUIManager::instance) {
         GameUIManager::instance->OnCloseMapSelectionUI();
@@ -399,40 +403,42 @@ void GamePlayController::OnSelectMap(const engine::Ref<engine::Object>& item)
     }
 }
 
-int GamePlayController::MapSelectionSide::currentLifes() const
+int GamePlayController::currentLifesNow() const
 {
     return GameManager::instance ? GameManager::instance->currentLifes() : 0;
 }
 
-int GamePlayController::MapSelectionSide::currentScene() const
+int GamePlayController::currentSceneNow() const
 {
-    return static_cast<int>(currentGameScene(controller_.world()));
+    return static_cast<int>(currentGameScene(world()));
 }
 
-bool GamePlayController::MapSelectionSide::carriesSpareKeys() const
+bool GamePlayController::carriesSpareKeysNow() const
 {
-    const GameplayPlayerPort* player = controller_.playerPort("look for the spare keys");
-    return player && player->carriedItemName() == PuzleItemName::LLAVES_REPUESTO;
+    const PlayerPort* player = playerPort("look for the spare keys");
+    return player && player->carriedItemNow() == PuzleItemName::LLAVES_REPUESTO;
 }
 
-void GamePlayController::MapSelectionSide::completeGame()
+void GamePlayController::onMapPicked(const MapPicked& pick)
 {
-    if (GameManager::instance) {
-        GameManager::instance->OnCompleteGame();
-    } else {
-        engine::Log::warning("no game manager to complete the game", controller_.object().name());
-    }
-}
-
-void GamePlayController::MapSelectionSide::travelTo(int gameScene)
-{
-    const int lastScene = static_cast<int>(GameScene::CUTSCENES);
-    if (gameScene < 0 || gameScene > lastScene) {
-        engine::Log::warning("no game scene " + std::to_string(gameScene) + " to travel to",
-                             controller_.object().name());
+    // Only the map window's side of the game, the newest controller, goes.
+    if (GamePorts::current().mapSelection.get() != this) {
         return;
     }
-    controller_.OnNewLocationSelected(static_cast<GameScene>(gameScene));
+    if (pick.completesGame) {
+        if (GameManager::instance) {
+            GameManager::instance->OnCompleteGame();
+        } else {
+            engine::Log::warning("no game manager to complete the game", object().name());
+        }
+    }
+    const int lastScene = static_cast<int>(GameScene::CUTSCENES);
+    if (pick.scene < 0 || pick.scene > lastScene) {
+        engine::Log::warning("no game scene " + std::to_string(pick.scene) + " to travel to",
+                             object().name());
+        return;
+    }
+    OnNewLocationSelected(static_cast<GameScene>(pick.scene));
 }
 
 ENGINE_COMPONENT(GamePlayController)

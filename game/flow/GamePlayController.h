@@ -8,11 +8,12 @@
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tasks/Task.h"
-#include "game/flow/GameplayPorts.h"
-#include "game/interface/SelectMapWindowController.h"
 #include "game/monetization/IAdsManager.h"
 #include "game/monetization/IAdsRVDisplayer.h"
+#include "game/shared/AnimationActionPort.h"
 #include "game/shared/GameFlowTypes.h"
+#include "game/shared/GamePorts.h"
+#include "game/shared/GameplayEvents.h"
 #include "game/shared/PuzleTypes.h"
 
 namespace engine {
@@ -25,8 +26,9 @@ class PuzleItemBehaviour;
 // a run on the first level entered from the menu, holds the level's
 // gameplay state, handles the enemy's catch and the lives, ends the run in
 // game over and prepares the level for leaving. Each level derives its own
-// controller, overriding the hooks and calling the base first.
-class GamePlayController : public engine::Component {
+// controller, overriding the hooks and calling the base first. It is the
+// map window's side of the game and takes the location picked there.
+class GamePlayController : public engine::Component, public MapSelectionPort {
 public:
     static void describe(engine::TypeBuilder<GamePlayController>& type);
     // The last controller that woke, also after its scene has closed while
@@ -87,9 +89,9 @@ public:
 
     // Animation actions: the camera follows an authored move between two
     // points while the player stands still.
-    virtual void OnDoAnimationAction(GameplayAnimationAction& anim, const AnimationActionData& data);
-    virtual void OnStartAnimationAction(GameplayAnimationAction& /*animAction*/) {}
-    virtual void OnEndAnimationAction(GameplayAnimationAction& /*animAction*/) {}
+    virtual void OnDoAnimationAction(AnimationActionPort& anim, const AnimationActionData& data);
+    virtual void OnStartAnimationAction(AnimationActionPort& /*animAction*/) {}
+    virtual void OnEndAnimationAction(AnimationActionPort& /*animAction*/) {}
     engine::Routine DoAnimationAction(engine::Ref<engine::Component> animationAction,
                                       AnimationActionData data);
 
@@ -104,6 +106,11 @@ public:
     void OnClickRechargeArcade();
     void ShootTirachinas();
     void OnClickHide();
+
+    // MapSelectionPort
+    int currentLifesNow() const override;
+    int currentSceneNow() const override;
+    bool carriesSpareKeysNow() const override;
 
     // Run operations
     void UpdateFog(bool forCutScene, float start, float end);
@@ -139,30 +146,20 @@ public:
     const FogSettings& fog() const { return fog_; }
 
 private:
-    // The tutorial is on and at that step.
-    static bool tutorialAt(TutorialStepName step);
-    // What the map window asks of this level: the run's lives and level,
-    // the spare keys, the game's completion and the journey.
-    class MapSelectionSide : public MapSelectionGameplay {
-    public:
-        explicit MapSelectionSide(GamePlayController& controller) : controller_(controller) {}
-        int currentLifes() const override;
-        int currentScene() const override;
-        bool carriesSpareKeys() const override;
-        void completeGame() override;
-        void travelTo(int gameScene) override;
-
-    private:
-        GamePlayController& controller_;
-    };
-
     // Rewarded completions: each goes on once the advert was watched.
     engine::Routine CompleteInteractWithVideo(engine::Ref<engine::Component> item, std::string info);
     engine::Routine RechargeWeaponWithVideo(std::string info);
     engine::Routine RechargeArcadeWithVideo();
     engine::Task<bool> WatchRewarded(const std::string& placementName, const std::string& info);
     // The player, or a warning naming what it was wanted for.
-    GameplayPlayerPort* playerPort(const char* forWhat) const;
+    PlayerPort* playerPort(const char* forWhat) const;
+    // Allows or stops the player's look, when he has one.
+    static void allowLook(bool allowed);
+    // The player's interaction when there is a player (else the warning)
+    // and its item is usable.
+    InteractionPort* usableInteraction(const char* forWhat) const;
+    // The map's pick: the game's completion first when it ends it, then the journey.
+    void onMapPicked(const MapPicked& pick);
     void completePuzle(PuzleName puzleName);
     // A routine of the level's own controller, by name, when it has one.
     void startLevelRoutine(const std::string& name);
@@ -171,5 +168,4 @@ private:
 
     GameplayState _gameplayState = GameplayState::Starting;
     FogSettings fog_;
-    MapSelectionSide mapSelectionSide_{*this};
 };

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
+#include "game/flow/CurrentGameScene.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/interface/AppRating.h"
@@ -52,45 +53,50 @@ bool isWeapon(PuzleItemName item)
 
 } // namespace
 
-bool GamePlayController::tutorialAt(TutorialStepName step)
-{
-    if (!GameManager::instance || !GameManager::instance->tutorialEnabled) {
-        return false;
-    }
-    const GameplayTutorialPort* tutorial = GameplayPorts::current().tutorial.get();
-    return tutorial && tutorial->currentStep() == step;
-}
-
 // ------------------------------------------------------------------ buttons
 
-GameplayPlayerPort* GamePlayController::playerPort(const char* forWhat) const
+PlayerPort* GamePlayController::playerPort(const char* forWhat) const
 {
-    GameplayPlayerPort* player = GameplayPorts::current().player.get();
+    PlayerPort* player = GamePorts::current().player.get();
     if (!player) {
         engine::Log::warning(std::string("no player to ") + forWhat, object().name());
     }
     return player;
 }
 
+void GamePlayController::allowLook(bool allowed)
+{
+    if (LookPort* look = GamePorts::current().look.get()) {
+        look->SetCanLook(allowed);
+    }
+}
+
+InteractionPort* GamePlayController::usableInteraction(const char* forWhat) const
+{
+    if (!playerPort(forWhat)) {
+        return nullptr;
+    }
+    InteractionPort* interaction = GamePorts::current().interaction.get();
+    return interaction && interaction->hasInteractionNow() ? interaction : nullptr;
+}
+
 void GamePlayController::OnClickInteract()
 {
-    GameplayPlayerPort* player = playerPort("interact");
-    if (player && player->hasInteraction()) {
-        player->Interact();
+    if (InteractionPort* interaction = usableInteraction("interact")) {
+        interaction->Interact();
     }
 }
 
 void GamePlayController::OnPressInteract()
 {
-    GameplayPlayerPort* player = playerPort("interact");
-    if (player && player->hasInteraction()) {
-        player->InteractOnPress();
+    if (InteractionPort* interaction = usableInteraction("interact")) {
+        interaction->InteractOnPress();
     }
 }
 
 void GamePlayController::OnClickCrawl()
 {
-    if (GameplayPlayerPort* player = playerPort("crouch")) {
+    if (PlayerPort* player = playerPort("crouch")) {
         player->SwitchStandUp();
         if (GameUIManager::instance) {
             GameUIManager::instance->UpdateStandupSprite();
@@ -100,49 +106,40 @@ void GamePlayController::OnClickCrawl()
 
 void GamePlayController::OnClickDrop()
 {
-    if (GameplayPlayerPort* player = playerPort("drop the carried item")) {
+    if (PlayerPort* player = playerPort("drop the carried item")) {
         player->DropItem();
     }
 }
 
 void GamePlayController::ShootTirachinas()
 {
-    if (GameplayPlayerPort* player = playerPort("shoot")) {
+    if (PlayerPort* player = playerPort("shoot")) {
         player->Shoot();
     }
 }
 
 void GamePlayController::OnClickLeaveTirolina()
 {
-    if (GameplayZipLinePort* zipLine = GameplayPorts::current().zipLine.get()) {
-        zipLine->LeaveTirolina();
-    } else {
-        engine::Log::warning("no zip line to leave", object().name());
-    }
+    // The game has no zip line yet.
+    engine::Log::warning("no zip line to leave", object().name());
 }
 
 void GamePlayController::OnClickHide()
 {
-    GameplayHidingPort* hiding = GameplayPorts::current().hiding.get();
+    HidingPort* hiding = GamePorts::current().hiding.get();
     if (!hiding) {
         engine::Log::warning("no hiding place to hide in", object().name());
         return;
     }
-    const GameplayEnemyPort* enemy = GameplayPorts::current().enemy.get();
-    const bool enemyAttacking = enemy && enemy->isAttacking();
-    if (hiding->isHidden() || enemyAttacking) {
+    const EnemyPort* enemy = GamePorts::current().enemy.get();
+    const bool enemyAttacking = enemy && enemy->isAttackingNow();
+    if (hiding->isHiddenNow() || enemyAttacking) {
         // While the enemy attacks the button only ever brings the player out.
-        if (hiding->hasHidingPlace() && hiding->hiddenInPlace()) {
-            if (tutorialAt(TutorialStepName::UNHIDE)) {
-                GameplayPorts::current().tutorial.get()->OnEndStep(TutorialStepName::UNHIDE);
-            }
+        if (hiding->hasHidingPlaceNow() && hiding->isHiddenInPlaceNow()) {
             hiding->LeavePlace();
         }
-    } else if (hiding->hasHidingPlace()) {
+    } else if (hiding->hasHidingPlaceNow()) {
         hiding->HideInPlace();
-        if (tutorialAt(TutorialStepName::HIDE)) {
-            startLevelRoutine("PlayFallMapAnimationRoutine");
-        }
     }
 }
 
@@ -176,12 +173,12 @@ void GamePlayController::OnClickCompleteInteract()
     if (!adsRVDisplayer->CanDisplayAd("COMPLETE_INTERACTION", false)) {
         return;
     }
-    const GameplayPlayerPort* player = GameplayPorts::current().player.get();
+    const InteractionPort* interaction = GamePorts::current().interaction.get();
     engine::Ref<engine::Component> item;
     std::string label;
-    if (player && player->hasInteraction()) {
-        item = player->currentInteractionItem();
-        label = upperCase(player->currentInteractionName());
+    if (interaction && interaction->hasInteractionNow()) {
+        item = interaction->interactionItemNow();
+        label = upperCase(interaction->interactionNameNow());
     }
     startRoutine(CompleteInteractWithVideo(item, label));
 }
@@ -196,12 +193,13 @@ engine::Routine GamePlayController::CompleteInteractWithVideo(engine::Ref<engine
     }
     // Only the item the advert was asked for, while the player still has
     // it in front of him.
-    GameplayPlayerPort* player = GameplayPorts::current().player.get();
-    if (!item || !player || !player->hasInteraction() || player->currentInteractionItem() != item) {
+    InteractionPort* interaction = GamePorts::current().interaction.get();
+    if (!item || !interaction || !interaction->hasInteractionNow() ||
+        interaction->interactionItemNow() != item) {
         engine::Log::info("the item to complete is no longer at hand; nothing completed", object().name());
         co_return;
     }
-    player->CompleteInteract();
+    interaction->CompleteInteract();
 }
 
 void GamePlayController::OnClickRechargeWeapon()
@@ -209,8 +207,8 @@ void GamePlayController::OnClickRechargeWeapon()
     if (!adsRVDisplayer->CanDisplayAd("RECHARGE_WEAPON", false)) {
         return;
     }
-    const GameplayPlayerPort* player = GameplayPorts::current().player.get();
-    const PuzleItemName carried = player ? player->carriedItemName() : PuzleItemName::NONE;
+    const PlayerPort* player = GamePorts::current().player.get();
+    const PuzleItemName carried = player ? player->carriedItemNow() : PuzleItemName::NONE;
     startRoutine(RechargeWeaponWithVideo(weaponLabel(carried)));
 }
 
@@ -221,17 +219,14 @@ engine::Routine GamePlayController::RechargeWeaponWithVideo(std::string info)
     if (!watched.succeeded() || !watched.result()) {
         co_return;
     }
-    const GameplayPlayerPort* player = GameplayPorts::current().player.get();
-    const PuzleItemName carried = player ? player->carriedItemName() : PuzleItemName::NONE;
+    const PlayerPort* player = GamePorts::current().player.get();
+    const PuzleItemName carried = player ? player->carriedItemNow() : PuzleItemName::NONE;
     if (!isWeapon(carried)) {
         engine::Log::info("no weapon in the hand to recharge", object().name());
         co_return;
     }
-    if (GameplayWeaponsPort* weapons = GameplayPorts::current().weapons.get()) {
-        weapons->OnRechargeWithVideo(carried);
-    } else {
-        engine::Log::warning("no weapons to recharge", object().name());
-    }
+    // The game has no weapons to recharge yet.
+    engine::Log::warning("no weapons to recharge", object().name());
 }
 
 void GamePlayController::OnClickRechargeArcade()
@@ -249,11 +244,8 @@ engine::Routine GamePlayController::RechargeArcadeWithVideo()
     if (!watched.succeeded() || !watched.result()) {
         co_return;
     }
-    if (GameplayArcadePort* arcade = GameplayPorts::current().arcade.get()) {
-        arcade->OnWatchVideoForLifes();
-    } else {
-        engine::Log::warning("no arcade game to give lives to", object().name());
-    }
+    // The game has no arcade machine yet.
+    engine::Log::warning("no arcade game to give lives to", object().name());
 }
 
 engine::Task<bool> GamePlayController::WatchRewarded(const std::string& placementName,
@@ -275,7 +267,7 @@ void GamePlayController::OnUsePuzleItem(PuzleName puzleName, bool completedNow)
     if (!completedNow) {
         return;
     }
-    if (GameplayPlayerPort* player = playerPort("use up the carried item")) {
+    if (PlayerPort* player = playerPort("use up the carried item")) {
         player->OnUseCurrentItem();
     }
     completePuzle(puzleName);
@@ -297,8 +289,8 @@ void GamePlayController::OnMakePuzleAction(PuzleName puzleName, bool completedNo
         engine::Log::info("On make puzle action " + puzleNameText(puzleName), object().name());
     }
     if (puzleName == PuzleName::READ_MAP && completedNow) {
-        const GameplayPlayerPort* player = GameplayPorts::current().player.get();
-        if (player && player->knowFollowedByEnemie()) {
+        const PlayerPort* player = GamePorts::current().player.get();
+        if (player && player->knowsEnemyChasingNow()) {
             // Not while the enemy follows: the map stays unread.
             if (MessagesManager::instance) {
                 MessagesManager::instance->ShowLocalizedMessage("message_rodnear", 8.0f);
@@ -334,13 +326,13 @@ void GamePlayController::OnCompletePuzlesOnStart()
 
 void GamePlayController::OnTakePuzleItem(PuzleItemBehaviour& item)
 {
-    const GameplayItemsPort* registry = GameplayPorts::current().items.get();
+    const ItemsPort* registry = GamePorts::current().items.get();
     if (!registry) {
         engine::Log::warning("no items registry to name the item taken", object().name());
         return;
     }
     if (HintsWindowController::instance) {
-        HintsWindowController::instance->OnTakePuzleItem(registry->itemNameOf(item));
+        HintsWindowController::instance->OnTakePuzleItem(registry->itemNameNow(item));
     }
 }
 
@@ -349,17 +341,17 @@ void GamePlayController::OnDropPuzleItem(PuzleItemBehaviour& item)
     if (GameUIManager::instance) {
         GameUIManager::instance->OnDropItem();
     }
-    const GameplayItemsPort* registry = GameplayPorts::current().items.get();
+    const ItemsPort* registry = GamePorts::current().items.get();
     if (HintsWindowController::instance && registry) {
-        HintsWindowController::instance->OnDropItem(registry->itemNameOf(item));
+        HintsWindowController::instance->OnDropItem(registry->itemNameNow(item));
     }
 }
 
 void GamePlayController::OnShowMapSelection()
 {
-    if (GameplayPlayerPort* player = playerPort("hold still at the map")) {
-        player->setCanMove(false);
-        player->setCanLook(false);
+    if (PlayerPort* player = playerPort("hold still at the map")) {
+        player->SetCanMove(false);
+        allowLook(false);
     }
     if (GameUIManager::instance) {
         GameUIManager::instance->OnShowMapSelectionUI();
@@ -377,7 +369,7 @@ void GamePlayController::completePuzle(PuzleName puzleName)
 
 // ------------------------------------------------------- animation actions
 
-void GamePlayController::OnDoAnimationAction(GameplayAnimationAction& anim, const AnimationActionData& data)
+void GamePlayController::OnDoAnimationAction(AnimationActionPort& anim, const AnimationActionData& data)
 {
     auto* action = dynamic_cast<engine::Component*>(&anim);
     if (!action) {
@@ -394,10 +386,12 @@ namespace {
 
 void holdPlayerStill(bool still)
 {
-    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
-        player->setCanMove(!still);
-        player->setMoverEnabled(!still);
-        player->setCanLook(!still);
+    if (PlayerPort* player = GamePorts::current().player.get()) {
+        player->SetCanMove(!still);
+        player->SetMoverEnabled(!still);
+    }
+    if (LookPort* look = GamePorts::current().look.get()) {
+        look->SetCanLook(!still);
     }
     if (GameUIManager* ui = GameUIManager::instance.get()) {
         ui->cutSceneEnabled = still;
@@ -414,12 +408,12 @@ void holdPlayerStill(bool still)
 engine::Routine GamePlayController::DoAnimationAction(engine::Ref<engine::Component> animationAction,
                                                       AnimationActionData data)
 {
-    if (auto* action = dynamic_cast<GameplayAnimationAction*>(animationAction.get())) {
+    if (auto* action = dynamic_cast<AnimationActionPort*>(animationAction.get())) {
         action->OnStartAnimation();
     }
     holdPlayerStill(true);
-    const GameplayPlayerPort* player = GameplayPorts::current().player.get();
-    engine::Ref<engine::Object> camera = player ? player->mainCamera() : engine::Ref<engine::Object>{};
+    const PlayerPort* player = GamePorts::current().player.get();
+    engine::Ref<engine::Object> camera = player ? player->mainCameraNow() : engine::Ref<engine::Object>{};
     if (camera && data.startPoint) {
         engine::TweenManager& tweens = engine::Runtime::current()->service<engine::TweenManager>();
         const engine::Transform& start = data.startPoint->transform();
@@ -430,14 +424,14 @@ engine::Routine GamePlayController::DoAnimationAction(engine::Ref<engine::Compon
     // The authored clip between the two points plays here once animations
     // carry transform curves; the move goes straight to its end.
     if (data.endPoint) {
-        if (GameplayPlayerPort* placed = GameplayPorts::current().player.get()) {
+        if (PlayerPort* placed = GamePorts::current().player.get()) {
             placed->PlaceEyesAt(data.endPoint->transform().position());
         }
     }
     co_await engine::wait::nextFrame();
     holdPlayerStill(false);
     UpdateFog(false, 13.0f, 18.0f);
-    if (auto* action = dynamic_cast<GameplayAnimationAction*>(animationAction.get())) {
+    if (auto* action = dynamic_cast<AnimationActionPort*>(animationAction.get())) {
         action->OnEndAnimation();
     }
 }

@@ -30,20 +30,18 @@ void GamePlayController::OnArrivingToNewLocation()
 
 void GamePlayController::BeforeEnterCutScene()
 {
-    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
-        player->setCanLook(false);
-    }
+    allowLook(false);
     _gameplayState = GameplayState::Starting;
 }
 
 void GamePlayController::AfterEnterCutScene()
 {
-    if (GameplayEnemyPort* enemy = GameplayPorts::current().enemy.get()) {
+    if (EnemyPort* enemy = GamePorts::current().enemy.get()) {
         enemy->StartVuzInNewScene();
     } else {
         engine::Log::warning("no enemy to start in the level", object().name());
     }
-    if (GameplayPlacementPort* placement = GameplayPorts::current().placement.get()) {
+    if (PlacementPort* placement = GamePorts::current().placement.get()) {
         placement->StartPlayerInNewScene();
     } else {
         engine::Log::warning("no player placement to start the level", object().name());
@@ -53,13 +51,8 @@ void GamePlayController::AfterEnterCutScene()
         GameUIManager::instance->HideSkipButton();
     }
     skipIntro = false;
-    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
-        player->setCanLook(true);
-    }
+    allowLook(true);
     _gameplayState = GameplayState::Playing;
-    if (tutorialAt(TutorialStepName::FIRST_TRAVEL)) {
-        GameplayPorts::current().tutorial.get()->OnEndStep(TutorialStepName::FIRST_TRAVEL);
-    }
 }
 
 engine::Routine GamePlayController::EnterScenarioCutScene()

@@ -35,9 +35,9 @@ void GamePlayController::BeforeLeaveCutScene()
     if (GameUIManager::instance) {
         GameUIManager::instance->HideGameUI();
     }
-    if (GameplayPlayerPort* player = GameplayPorts::current().player.get()) {
-        player->setCanMove(false);
-        player->setCanLook(false);
+    if (PlayerPort* player = GamePorts::current().player.get()) {
+        player->SetCanMove(false);
+        allowLook(false);
     }
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/interface/MapSelectionItemBehaviour.h"
 #include "game/interface/MessagesManager.h"
+#include "game/shared/GamePorts.h"
+#include "game/shared/GameplayEvents.h"
 
 void engine::FieldCodec<MapData>::assign(MapData& target, const Json& value, FieldReader& reader)
 {
@@ -31,13 +33,6 @@ void engine::FieldCodec<MapData>::assign(MapData& target, const Json& value, Fie
             reader.fail("unknown map key \"" + key + "\"");
         }
     }
-}
-
-// ------------------------------------------------------------------ link
-
-MapSelectionLink& MapSelectionLink::current()
-{
-    return engine::Runtime::current()->service<MapSelectionLink>();
 }
 
 // ---------------------------------------------------------------- window
@@ -90,15 +85,15 @@ void SelectMapWindowController::ShowWindow()
     } else {
         engine::Log::warning("the map window has no window object to show", object().name());
     }
-    MapSelectionGameplay* game = gameplay("show the lives and the current location");
+    MapSelectionPort* game = gameplay("show the lives and the current location");
     if (lifesCountText) {
-        lifesCountText->setText(std::to_string(game ? game->currentLifes() : 0));
+        lifesCountText->setText(std::to_string(game ? game->currentLifesNow() : 0));
     }
     unselectAll();
     if (!game) {
         return;
     }
-    const MapData* current = GetMapDataOfScene(game->currentScene());
+    const MapData* current = GetMapDataOfScene(game->currentSceneNow());
     if (current && current->item) {
         current->item->OnSelect();
     }
@@ -130,12 +125,13 @@ bool SelectMapWindowController::ClickedMapItem(const engine::Ref<engine::Object>
         engine::Log::warning("no map record has the entry " + obj->name(), object().name());
         return false;
     }
-    MapSelectionGameplay* game = gameplay("travel to the location picked");
+    const MapSelectionPort* game = gameplay("travel to the location picked");
     if (!game) {
         return false;
     }
-    if (record->scene == kNeighbourhoodScene) {
-        if (!game->carriesSpareKeys()) {
+    const bool completesGame = record->scene == kNeighbourhoodScene;
+    if (completesGame) {
+        if (!game->carriesSpareKeysNow()) {
             if (MessagesManager::instance) {
                 MessagesManager::instance->ShowLocalizedMessage("message_needcagekey",
                                                                 kNeedKeysMessageSeconds);
@@ -144,9 +140,8 @@ bool SelectMapWindowController::ClickedMapItem(const engine::Ref<engine::Object>
             }
             return false;
         }
-        game->completeGame();
     }
-    OnSelectItem(*record);
+    pick(record->scene, completesGame);
     CloseWindow();
     return true;
 }
@@ -154,9 +149,7 @@ bool SelectMapWindowController::ClickedMapItem(const engine::Ref<engine::Object>
 void SelectMapWindowController::OnSelectItem(const MapSelectionItemBehaviour& selected)
 {
     if (const MapData* record = recordOf(selected)) {
-        if (MapSelectionGameplay* game = gameplay("travel to the location picked")) {
-            game->travelTo(record->scene);
-        }
+        pick(record->scene, false);
     } else {
         engine::Log::warning("no map record has the entry " + selected.object().name(), object().name());
     }
@@ -203,9 +196,16 @@ const MapData* SelectMapWindowController::recordOf(const MapSelectionItemBehavio
     return found == mapDataItems.end() ? nullptr : &*found;
 }
 
-MapSelectionGameplay* SelectMapWindowController::gameplay(const char* forWhat) const
+void SelectMapWindowController::pick(int scene, bool completesGame) const
 {
-    MapSelectionGameplay* game = MapSelectionLink::current().get();
+    if (gameplay("travel to the location picked")) {
+        GameplayEvents::current().mapPicked.raise(MapPicked{scene, completesGame});
+    }
+}
+
+MapSelectionPort* SelectMapWindowController::gameplay(const char* forWhat) const
+{
+    MapSelectionPort* game = GamePorts::current().mapSelection.get();
     if (!game) {
         engine::Log::warning(std::string("no gameplay to ") + forWhat, object().name());
     }

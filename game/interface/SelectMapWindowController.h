@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/PortSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
@@ -12,37 +11,15 @@
 
 namespace engine {
 class Object;
-class Runtime;
 class Text;
 } // namespace engine
 class MapSelectionItemBehaviour;
-
-// What the map window needs of the game it is shown in: the run's lives and
-// level, whether the player carries the spare keys, the game's completion
-// and the journey to a chosen location. Scenes are game scene numbers.
-class MapSelectionGameplay {
-public:
-    virtual ~MapSelectionGameplay() = default;
-
-    virtual int currentLifes() const = 0;
-    virtual int currentScene() const = 0;
-    virtual bool carriesSpareKeys() const = 0;
-    virtual void completeGame() = 0;
-    virtual void travelTo(int scene) = 0;
-};
-
-// The gameplay side the window talks to, one per runtime: the level's
-// gameplay controller attaches it when it wakes and detaches it when it
-// goes; it reads empty once its owner is gone.
-class MapSelectionLink : public engine::PortSlot<MapSelectionGameplay> {
-public:
-    explicit MapSelectionLink(engine::Runtime& /*runtime*/) {}
-    static MapSelectionLink& current();
-};
+class MapSelectionPort;
 
 // The map selection window: it lists the game's locations, marks the one
 // the player is in, shows the lives left and sends the player to the
-// location picked. Its records are also the game's table of location names.
+// location picked (MapPicked). Its records are also the game's table of
+// location names.
 class SelectMapWindowController : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<SelectMapWindowController>& type);
@@ -79,7 +56,9 @@ public:
 private:
     const MapData* recordOf(const MapSelectionItemBehaviour& item) const;
     // The gameplay side, or a warning naming what it was wanted for.
-    MapSelectionGameplay* gameplay(const char* forWhat) const;
+    MapSelectionPort* gameplay(const char* forWhat) const;
+    // Sends the player to the game scene picked, when there is a gameplay side.
+    void pick(int scene, bool completesGame) const;
     void unselectAll();
     // A pick that the window cannot take: logged, and the window stays open.
     bool refuseBrokenPick(const std::string& error);

@@ -11,9 +11,9 @@
 #include "engine/tween/TweenManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/interface/MessagesManager.h"
+#include "game/shared/GameplayEvents.h"
 #include "game/world/player/ItemRecordBinding.h"
 #include "game/world/player/PlayerController.h"
-#include "game/world/player/PlayerEnemyPort.h"
 #include "game/world/player/PuzleItemBehaviour.h"
 
 namespace {
@@ -279,9 +279,8 @@ void ContainerBehaviour::playSound(const std::string& clip) const
 void ContainerBehaviour::reportNoise(bool vuz) const
 {
     if (!vuz) {
-        if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
-            enemy->AddNoise(transform().position(), noiseDistance, object().tag());
-        }
+        GameplayEvents::current().noiseMade.raise(
+            NoiseMade{transform().position(), noiseDistance, object().tag()});
     }
 }
 

@@ -15,8 +15,8 @@
 #include "engine/tween/TweenManager.h"
 #include "game/flow/GameManager.h"
 #include "game/interface/GameUIManager.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/doors/ContainerBehaviour.h"
-#include "game/world/enemy/VuzPorts.h"
 #include "game/world/enemy/VuzSceneController.h"
 #include "game/world/enemy/WayPointsZoneBehaviour.h"
 #include "game/world/enemy/WayPointsZoneKinds.h"
@@ -116,14 +116,14 @@ void VuzBehaviour::awake()
         SetPlayerCollisionWithBones(false);
     }
     ghost = selectedGameMode() == GameMode::GHOST;
-    if (!getComponent<VuzPorts>()) {
-        object().addComponent<VuzPorts>();
-    }
+    GamePorts::current().enemy.attach(*this, *this);
+    listenToTheGame();
     object().setActive(false);
 }
 
 void VuzBehaviour::onDestroy()
 {
+    GamePorts::current().enemy.detach(*this);
     instance.release(*this);
 }
 

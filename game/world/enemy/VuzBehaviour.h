@@ -10,6 +10,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/LayerMask.h"
+#include "game/shared/EnemyPort.h"
 #include "game/shared/GameFlowTypes.h"
 #include "game/world/enemy/VuzTypes.h"
 
@@ -48,7 +49,9 @@ struct engine::FieldCodec<RagDollItem> {
 // and delayed calls by name drive him; he takes no input of his own. One
 // enemy lives at a time: the newest loaded one replaces an older one, and he
 // survives scene loads, switched off until the scene's controller starts him.
-class VuzBehaviour : public engine::NavAgent {
+// He is the game's enemy port and hears the game's noises, the player's
+// hiding and his own ladders (GameplayEvents).
+class VuzBehaviour : public engine::NavAgent, public EnemyPort {
 public:
     static void describe(engine::TypeBuilder<VuzBehaviour>& type);
     static engine::StaticInstance<VuzBehaviour> instance;
@@ -120,10 +123,22 @@ public:
 
     // Attack
     void AttackPlayer();
-    void OnEnterHiddingPlace();
+    void OnEnterHiddingPlace() override;
     engine::Routine Attacking();
     void StartFreezeParticles();
     void FinishedFreezingPlayer();
+
+    // EnemyPort
+    bool canSeePlayerNow() const override { return canSeePlayer; }
+    bool isGhostNow() const override { return ghost; }
+    engine::Vector3 eyesPositionNow() const override { return eyesPosition(); }
+    bool isFollowingPlayerNow() const override { return state == VuzState::FOLLOWING_PLAYER; }
+    bool isAttackingNow() const override { return state == VuzState::ATTACK; }
+    bool trappedPlayerOnBarrioNow() const override { return trappedPlayerOnBarrio; }
+    bool sawPlayerHidingNow() const override { return sawPlayerHiding; }
+    // Through the level's enemy side; a level without one starts nothing.
+    void StartVuzInNewScene() override;
+    void PrepareVuzForChangeScene() override;
 
     // The player he watches: the one found at wake while it lives, else the
     // current player; none when there is no player.
@@ -172,6 +187,10 @@ protected:
     void onTargetReached() override;
 
 private:
+    // The game's notices he hears: noises, the player's hiding, ladders.
+    void listenToTheGame();
+    void onPlayerHid();
+
     // Body
     void installMovementHooks();
     void onCapsuleHit(const engine::ControllerHit& hit);

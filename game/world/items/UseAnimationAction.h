@@ -6,7 +6,7 @@
 
 #include "engine/core/FieldReader.h"
 #include "engine/core/Math.h"
-#include "game/flow/GameplayPorts.h"
+#include "game/shared/AnimationActionPort.h"
 #include "game/world/player/InteractableItem.h"
 #include "game/world/player/InteractableItemTypes.h"
 
@@ -24,7 +24,7 @@ struct engine::FieldCodec<AnimationActionData> {
 // A scripted move of the player between two points (climbing through a
 // window, jumping out of it), played by the level controller in the
 // direction that starts nearer the player. Unavailable while it plays.
-class UseAnimationAction : public InteractableItem, public GameplayAnimationAction {
+class UseAnimationAction : public InteractableItem, public AnimationActionPort {
 public:
     static void describe(engine::TypeBuilder<UseAnimationAction>& type);
 

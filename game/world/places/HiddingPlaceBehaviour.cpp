@@ -4,10 +4,9 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameplayPorts.h"
 #include "game/interface/GameUIManager.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/player/PlayerController.h"
-#include "game/world/player/PlayerEnemyPort.h"
 
 void HiddingPlaceBehaviour::describe(engine::TypeBuilder<HiddingPlaceBehaviour>& type)
 {
@@ -48,30 +47,24 @@ void HiddingPlaceBehaviour::playerInside()
         return;
     }
     PlayerController::instance->currentHiddingPlace = engine::Ref<HidingSpot>{*this};
-    const PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
+    const EnemyPort* enemy = GamePorts::current().enemy.get();
     GameUIManager* ui = GameUIManager::instance.get();
     if (!ui && !warnedNoHud_) {
         engine::Log::warning("no HUD to offer the hiding place on", object().path());
         warnedNoHud_ = true;
     }
-    if ((enemy && enemy->isAttacking()) || !ui) {
+    if ((enemy && enemy->isAttackingNow()) || !ui) {
         return;
     }
     // Offered on every step he stays: a button hidden meanwhile comes back.
     ui->OnEnterHidingPlace();
-    // Reaching a hiding place is the tutorial's step after the climb out.
-    GameplayTutorialPort* tutorial = GameplayPorts::current().tutorial.get();
-    const bool tutorialOn = GameManager::instance && GameManager::instance->tutorialEnabled;
-    if (tutorialOn && tutorial && tutorial->currentStep() == TutorialStepName::ON_REACH_FLOOR) {
-        tutorial->OnEndStep(TutorialStepName::ON_REACH_FLOOR);
-    }
 }
 
 void HiddingPlaceBehaviour::enemyInside(engine::Collider& other)
 {
-    PlayerEnemyPort* enemy = PlayerEnemySlot::on(other.object());
+    EnemyPort* enemy = EnemyPort::on(other.object());
     const bool playerHidden = PlayerController::instance && PlayerController::instance->isHidden;
-    if (enemy && enemy->sawPlayerHiding() && playerHidden) {
+    if (enemy && enemy->sawPlayerHidingNow() && playerHidden) {
         enemy->OnEnterHiddingPlace();
     }
 }

@@ -6,10 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Vehicle.h"
 #include "game/flow/GameManager.h"
+#include "game/shared/GamePorts.h"
+#include "game/shared/GameplayEvents.h"
 #include "game/world/player/CameraMoveAnimation.h"
 #include "game/world/player/ItemRecordBinding.h"
 #include "game/world/player/PlayerController.h"
-#include "game/world/player/PlayerEnemyPort.h"
 #include "game/world/player/PlayerInteraction.h"
 #include "game/world/player/PositionText.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
@@ -42,8 +43,8 @@ void KartController::awake()
 
 void KartController::update()
 {
-    const PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
-    if (driving_ && enemy && enemy->isAttacking()) {
+    const EnemyPort* enemy = GamePorts::current().enemy.get();
+    if (driving_ && enemy && enemy->isAttackingNow()) {
         engine::Log::info("the enemy attacks: out of the kart", object().name());
         LeaveKart();
     }
@@ -167,9 +168,9 @@ engine::Routine KartController::DoingNoise()
     while (true) {
         const bool ghostMode =
             GameManager::instance && GameManager::instance->selectedGameMode == GameMode::GHOST;
-        PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
-        if (!ghostMode && enemy) {
-            enemy->AddNoise(car ? car->transform().position() : transform().position(), 2.0f, "");
+        if (!ghostMode) {
+            GameplayEvents::current().noiseMade.raise(
+                NoiseMade{car ? car->transform().position() : transform().position(), 2.0f, ""});
         }
         co_await engine::wait::seconds(1.0);
     }

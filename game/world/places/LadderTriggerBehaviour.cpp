@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "game/shared/GameplayEvents.h"
 #include "game/world/player/PlayerController.h"
-#include "game/world/player/PlayerEnemyPort.h"
 #include "game/world/player/PositionText.h"
 
 namespace {
@@ -31,10 +31,7 @@ void LadderTriggerBehaviour::onTriggerStay(engine::Collider& other)
     if (other.object().compareTag("Player")) {
         setPlayerOnLadder(true, object());
     } else if (other.object().compareTag("Vuz")) {
-        if (PlayerEnemyPort* enemy = PlayerEnemySlot::on(other.object())) {
-            enemy->setOnLadder(true);
-            enemy->setLastLadder(*this);
-        }
+        GameplayEvents::current().ladderEntered.raise(LadderEntered{other.object(), *this});
     }
 }
 
@@ -43,9 +40,7 @@ void LadderTriggerBehaviour::onTriggerExit(engine::Collider& other)
     if (other.object().compareTag("Player")) {
         setPlayerOnLadder(false, object());
     } else if (other.object().compareTag("Vuz")) {
-        if (PlayerEnemyPort* enemy = PlayerEnemySlot::on(other.object())) {
-            enemy->setOnLadder(false);
-        }
+        GameplayEvents::current().ladderLeft.raise(LadderLeft{other.object(), *this});
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/places/KartController.h"
 #include "game/world/player/Joystick.h"
 #include "game/world/player/PlayerController.h"
@@ -25,12 +26,12 @@ void PlayerSceneController::describe(engine::TypeBuilder<PlayerSceneController>&
 void PlayerSceneController::awake()
 {
     instance.claim(*this);
-    GameplayPorts::current().placement.attach(*this, *this);
+    GamePorts::current().placement.attach(*this, *this);
 }
 
 void PlayerSceneController::onDestroy()
 {
-    GameplayPorts::current().placement.detach(*this);
+    GamePorts::current().placement.detach(*this);
     instance.release(*this);
 }
 

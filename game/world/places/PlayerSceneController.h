@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
-#include "game/flow/GameplayPorts.h"
+#include "game/shared/PlacementPort.h"
 
 namespace engine {
 class Object;
@@ -17,7 +17,7 @@ class PlayerController;
 // start the scene. Before the level closes it takes the player out of the
 // kart and has him finish the scene. It is the gameplay controller's
 // placement port while it lives.
-class PlayerSceneController : public engine::Component, public GameplayPlacementPort {
+class PlayerSceneController : public engine::Component, public PlacementPort {
 public:
     static void describe(engine::TypeBuilder<PlayerSceneController>& type);
     static engine::StaticInstance<PlayerSceneController> instance;

@@ -14,6 +14,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/flow/CurrentGameScene.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/player/ItemHolderBehaviour.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/PositionText.h"
@@ -39,7 +41,7 @@ void InteractableItemsManager::awake()
     if (!object().transform().parent()) {
         world().keepAcrossLoads(object());
     }
-    GameplayPorts::current().items.attach(*this, *this);
+    GamePorts::current().items.attach(*this, *this);
 }
 
 void InteractableItemsManager::start()
@@ -49,7 +51,7 @@ void InteractableItemsManager::start()
 
 void InteractableItemsManager::onDestroy()
 {
-    GameplayPorts::current().items.detach(*this);
+    GamePorts::current().items.detach(*this);
     instance.release(*this);
 }
 
@@ -161,12 +163,12 @@ std::string InteractableItemsManager::GetCustomNameByKey(PuzleItemName name)
     return engine::Runtime::current()->service<engine::Localization>().translate(data->nameKey);
 }
 
-PuzleItemName InteractableItemsManager::itemNameOf(const PuzleItemBehaviour& item) const
+PuzleItemName InteractableItemsManager::itemNameNow(const PuzleItemBehaviour& item) const
 {
     return item.itemName;
 }
 
-bool InteractableItemsManager::readyForTheCemetery(PuzleItemName name) const
+bool InteractableItemsManager::readyForTheCemeteryNow(PuzleItemName name) const
 {
     const PuzleItemData* record = GetPuzleItemData(name);
     if (!record) {
@@ -316,12 +318,12 @@ void InteractableItemsManager::UpdateItemPosition(PuzleItemBehaviour& item, Puzl
 void InteractableItemsManager::FinishGameplayScene()
 {
     const GameScene level = currentGameScene(world());
-    const GameplayEnemyPort* enemy = GameplayPorts::current().enemy.get();
+    const EnemyPort* enemy = GamePorts::current().enemy.get();
     if (!enemy && level == GameScene::BARRIO) {
         engine::Log::warning("no enemy to tell whether he trapped the player; counted as not",
                              object().name());
     }
-    const bool trappedOnBarrio = enemy && enemy->trappedPlayerOnBarrio();
+    const bool trappedOnBarrio = enemy && enemy->trappedPlayerOnBarrioNow();
     for (const engine::Ref<PuzleItemBehaviour>& item : puzleItemInstances) {
         PuzleItemData* data = item ? GetPuzleItemData(item->itemName) : nullptr;
         if (!data || (data->isUsed && data->disableOnUse) ||

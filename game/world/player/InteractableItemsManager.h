@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
-#include "game/flow/GameplayPorts.h"
+#include "game/shared/ItemsPort.h"
 #include "game/world/player/InteractableItemTypes.h"
 
 class ItemHolderBehaviour;
@@ -18,7 +18,7 @@ class PuzleItemBehaviour;
 // the bookkeeping of where each item lies as levels open and close. Kept
 // across scene loads; the instances wait under it, inactive, while they are
 // out of the level being played.
-class InteractableItemsManager : public engine::Component, public GameplayItemsPort {
+class InteractableItemsManager : public engine::Component, public ItemsPort {
 public:
     static void describe(engine::TypeBuilder<InteractableItemsManager>& type);
     static engine::StaticInstance<InteractableItemsManager> instance;
@@ -54,8 +54,8 @@ public:
 
     // What the gameplay controller asks of the registry
     void InitializeLevel(bool firstTime) override;
-    PuzleItemName itemNameOf(const PuzleItemBehaviour& item) const override;
-    bool readyForTheCemetery(PuzleItemName name) const override;
+    PuzleItemName itemNameNow(const PuzleItemBehaviour& item) const override;
+    bool readyForTheCemeteryNow(PuzleItemName name) const override;
 
     std::vector<PuzleItemData> puzleItems;
     std::string defaultInteractSprite;

@@ -21,18 +21,17 @@
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
-#include "game/flow/GameplayPorts.h"
 #include "game/flow/MusicManager.h"
 #include "game/interface/GameUIManager.h"
+#include "game/shared/GamePorts.h"
+#include "game/shared/GameplayEvents.h"
 #include "game/world/player/CameraMoveAnimation.h"
 #include "game/world/player/HidingSpot.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/Joystick.h"
-#include "game/world/player/PlayerEnemyPort.h"
 #include "game/world/player/PlayerInteraction.h"
 #include "game/world/player/PositionText.h"
 #include "game/world/player/PuzleItemBehaviour.h"
-#include "game/world/player/ReachFloorTrigger.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 #include "game/world/player/StepSounds.h"
 
@@ -117,7 +116,8 @@ void PlayerController::awake()
     if (eyes) {
         distanceBetweenEyesAndFeet = eyes->transform().position().y - transform().position().y;
     }
-    GameplayPorts::current().hiding.attach(hidingPort_, *this);
+    GamePorts::current().player.attach(*this, *this);
+    GamePorts::current().hiding.attach(*this, *this);
 }
 
 void PlayerController::lateUpdate()
@@ -128,7 +128,8 @@ void PlayerController::lateUpdate()
 
 void PlayerController::onDestroy()
 {
-    GameplayPorts::current().hiding.detach(*this);
+    GamePorts::current().player.detach(*this);
+    GamePorts::current().hiding.detach(*this);
     instance.release(*this);
 }
 
@@ -145,7 +146,7 @@ void PlayerController::InitializeOnStartGame()
 void PlayerController::InitializeOnStartScene()
 {
     if (engine::Ref<PlayerInteraction> interaction = getComponent<PlayerInteraction>()) {
-        PlayerInteraction::instance.claim(*interaction);
+        interaction->OnStartGameplay();
     }
     if (CameraMoveAnimation::instance) {
         CameraMoveAnimation::instance->SetAnimationState(true);
@@ -194,7 +195,7 @@ void PlayerController::OnFinalize()
     carryingItem = false;
 }
 
-void PlayerController::setFarClipPlane(float farClipPlane)
+void PlayerController::SetViewDistance(float farClipPlane)
 {
     engine::Camera* camera = childCam ? childCam->getComponent<engine::Camera>().get() : nullptr;
     if (!camera) {
@@ -202,6 +203,18 @@ void PlayerController::setFarClipPlane(float farClipPlane)
         return;
     }
     camera->setClipPlanes(camera->nearClip(), farClipPlane);
+}
+
+void PlayerController::SetMoverEnabled(bool enabled)
+{
+    if (controller) {
+        controller->setEnabled(enabled);
+    }
+}
+
+void PlayerController::PlaceEyesAt(const engine::Vector3& point)
+{
+    transform().setPosition(point - engine::Vector3{0.0f, distanceBetweenEyesAndFeet, 0.0f});
 }
 
 // ------------------------------------------------------------------ posture
@@ -401,18 +414,15 @@ void PlayerController::HoldInHand(PuzleItemBehaviour& item)
 
 void PlayerController::Shoot()
 {
-    const PuzleItemName weapon = carriedItemName();
+    const PuzleItemName weapon = carriedItemNow();
     if (weapon != PuzleItemName::TIRACHINAS && weapon != PuzleItemName::PISTOLA_BOLAS) {
         return;
     }
-    if (GameplayWeaponsPort* weapons = GameplayPorts::current().weapons.get()) {
-        weapons->Shoot(weapon);
-    } else {
-        engine::Log::warning("no weapons to shoot " + puzleItemNameText(weapon), object().name());
-    }
+    // The game has no weapons to shoot with yet.
+    engine::Log::warning("no weapons to shoot " + puzleItemNameText(weapon), object().name());
 }
 
-PuzleItemName PlayerController::carriedItemName() const
+PuzleItemName PlayerController::carriedItemNow() const
 {
     return carryingItem && currentItem ? currentItem->itemName : PuzleItemName::NONE;
 }
@@ -466,13 +476,7 @@ void PlayerController::OnEnterHiddingPlace(HidingSpot& place)
         controllerOfLevel->OnPlayerHide();
     }
     setWalkAnimation(false, object());
-    if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
-        if (enemy->PlayerInFOV() && enemy->canSeePlayer()) {
-            enemy->OnSawPlayerHidding();
-        } else {
-            enemy->setSawPlayerHiding(false);
-        }
-    }
+    GameplayEvents::current().playerHid.raise(PlayerHid{place.object()});
     if (controller) {
         controller->setEnabled(false);
     }
@@ -493,9 +497,7 @@ void PlayerController::OnExitHiddingPlace(HidingSpot& place)
     if (controller) {
         controller->setEnabled(true);
     }
-    if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
-        enemy->setSawPlayerHiding(false);
-    }
+    GameplayEvents::current().playerLeftHiding.raise(PlayerLeftHiding{place.object()});
     if (GamePlayController* controllerOfLevel = levelController(object())) {
         controllerOfLevel->OnPlayerUnHide();
     }
@@ -503,6 +505,25 @@ void PlayerController::OnExitHiddingPlace(HidingSpot& place)
     resetJoystick(object());
     engine::Log::info("out of " + place.object().name() + " at " + positionText(transform().position()),
                       object().name());
+}
+
+bool PlayerController::isHiddenInPlaceNow() const
+{
+    return currentHiddingPlace && currentHiddingPlace->isHiddenHere;
+}
+
+void PlayerController::HideInPlace()
+{
+    if (currentHiddingPlace) {
+        currentHiddingPlace->OnHide();
+    }
+}
+
+void PlayerController::LeavePlace()
+{
+    if (currentHiddingPlace) {
+        currentHiddingPlace->OnExitHide();
+    }
 }
 
 // ----------------------------------------------------------------- the kart
@@ -520,11 +541,11 @@ void PlayerController::StopCar()
 
 void PlayerController::CheckEnemieChasing()
 {
-    const PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
+    const EnemyPort* enemy = GamePorts::current().enemy.get();
     if (knowFollowedByEnemie || !enemy) {
         return;
     }
-    if (enemy->canSeePlayer() && EnemieInFOV() && enemy->isFollowingPlayer()) {
+    if (enemy->canSeePlayerNow() && EnemieInFOV() && enemy->isFollowingPlayerNow()) {
         secondsWithoutKnowingEnemieChasing = 0.0f;
         OnStartChasing();
         startRoutine("UpdateEnemieChasingState");
@@ -535,9 +556,9 @@ engine::Routine PlayerController::UpdateEnemieChasingState()
 {
     while (true) {
         co_await engine::wait::seconds(1.0);
-        const PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
-        if (enemy && EnemieInFOV() && enemy->canSeePlayer()) {
-            if (!enemy->isFollowingPlayer()) {
+        const EnemyPort* enemy = GamePorts::current().enemy.get();
+        if (enemy && EnemieInFOV() && enemy->canSeePlayerNow()) {
+            if (!enemy->isFollowingPlayerNow()) {
                 OnFinishChasing();
                 co_return;
             }
@@ -593,13 +614,13 @@ void PlayerController::endChaseWatch()
 
 bool PlayerController::EnemieInFOV() const
 {
-    const PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
-    if (!enemy || enemy->ghost()) {
+    const EnemyPort* enemy = GamePorts::current().enemy.get();
+    if (!enemy || enemy->isGhostNow()) {
         return false;
     }
     const engine::Transform& look = eyes ? eyes->transform() : transform();
     const engine::Vector3 forward = look.forward();
-    const engine::Vector3 toEnemy = enemy->eyesPosition() - look.position();
+    const engine::Vector3 toEnemy = enemy->eyesPositionNow() - look.position();
     const float lengths = glm::dot(forward, forward) * glm::dot(toEnemy, toEnemy);
     if (lengths < 1e-15f) {
         return true;
@@ -621,9 +642,7 @@ void PlayerController::PlayStepSoundBySurface(float speed)
     }
     const engine::Vector3 feet = feetPosition ? feetPosition->transform().position() : transform().position();
     engine::Runtime::current()->service<engine::AudioManager>().play3D(sound, feet, speed);
-    if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
-        enemy->AddNoise(feet, speed, lastSurfaceTag);
-    }
+    GameplayEvents::current().noiseMade.raise(NoiseMade{feet, speed, lastSurfaceTag});
 }
 
 // ----------------------------------------------------------------- movement
@@ -711,20 +730,7 @@ void PlayerController::OnControllerHit(const engine::ControllerHit& hit)
         }
     }
     if (hit.object) {
-        if (hit.object->getComponent<ReachFloorTrigger>()) {
-            reachFloor(*hit.object);
-        }
         lastSurfaceTag = hit.object->tag();
-    }
-}
-
-void PlayerController::reachFloor(engine::Object& touched)
-{
-    GameplayTutorialPort* tutorial = GameplayPorts::current().tutorial.get();
-    const bool tutorialOn = GameManager::instance && GameManager::instance->tutorialEnabled;
-    if (tutorialOn && tutorial && tutorial->currentStep() == TutorialStepName::GET_OUT_WINDOW) {
-        tutorial->OnEndStep(TutorialStepName::GET_OUT_WINDOW);
-        touched.setActive(false);
     }
 }
 

@@ -9,8 +9,8 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/tween/AnimationCurve.h"
+#include "game/shared/PlayerPorts.h"
 #include "game/shared/PuzleTypes.h"
-#include "game/world/player/PlayerHidingPort.h"
 
 namespace engine {
 class CharacterController;
@@ -25,8 +25,9 @@ class PuzleItemBehaviour;
 // puzzle item and throws it toward where it looks, plays its steps by floor
 // surface (the enemy hears them) and notices when the enemy chases it in
 // view. One player lives for the whole run: authored in the first level,
-// kept across loads, and a newer one replaces an older one.
-class PlayerController : public engine::Component {
+// kept across loads, and a newer one replaces an older one. It is the
+// game's player and hiding ports while it lives.
+class PlayerController : public engine::Component, public PlayerPort, public HidingPort {
 public:
     static void describe(engine::TypeBuilder<PlayerController>& type);
     static engine::StaticInstance<PlayerController> instance;
@@ -36,33 +37,48 @@ public:
     void onDestroy() override;
 
     // Run and scene
-    void InitializeOnStartGame();
+    void InitializeOnStartGame() override;
     void InitializeOnStartScene();
     void OnFinalize();
     // How far the child camera, the one the player sees through, draws.
-    void setFarClipPlane(float farClipPlane);
+    void SetViewDistance(float farClipPlane) override;
 
     // Posture
-    void SwitchStandUp();
+    void SwitchStandUp() override;
     void UpdateStandUp(bool set);
     bool CanStandup() const;
 
     // The carried item
     void TakeItem(PuzleItemBehaviour& item);
-    void DropItem();
-    void OnUseCurrentItem();
+    void DropItem() override;
+    void OnUseCurrentItem() override;
     void SetPuzleItemNameInHand(PuzleItemName itemName, bool dropItem);
     engine::Routine ItemToHandRoutine();
     void OnItemArriveToHand();
 
-    void Shoot();
+    void Shoot() override;
     // The item in the hand; NONE when the hand is empty.
-    PuzleItemName carriedItemName() const;
-    bool holds(PuzleItemName name) const { return name != PuzleItemName::NONE && carriedItemName() == name; }
+    PuzleItemName carriedItemNow() const override;
+    bool holds(PuzleItemName name) const { return name != PuzleItemName::NONE && carriedItemNow() == name; }
 
     // Hiding places
     void OnEnterHiddingPlace(HidingSpot& place);
     void OnExitHiddingPlace(HidingSpot& place);
+
+    // PlayerPort
+    bool isStandingNow() const override { return standup; }
+    bool knowsEnemyChasingNow() const override { return knowFollowedByEnemie; }
+    void SetCanMove(bool allowed) override { canMove = allowed; }
+    void SetMoverEnabled(bool enabled) override;
+    void PlaceEyesAt(const engine::Vector3& point) override;
+    engine::Ref<engine::Object> mainCameraNow() const override { return mainCam; }
+
+    // HidingPort: the hiding place he is in or next to
+    bool isHiddenNow() const override { return isHidden; }
+    bool hasHidingPlaceNow() const override { return static_cast<bool>(currentHiddingPlace); }
+    bool isHiddenInPlaceNow() const override;
+    void HideInPlace() override;
+    void LeavePlace() override;
 
     // The kart
     void StopCar();
@@ -125,9 +141,6 @@ private:
     // The chase is no longer watched: its counter, its routine and the knowing go.
     void endChaseWatch();
     void OnControllerHit(const engine::ControllerHit& hit);
-    void reachFloor(engine::Object& touched);
     void HoldInHand(PuzleItemBehaviour& item);
     void LeaveHand();
-
-    PlayerHidingPort hidingPort_{*this};
 };

@@ -15,6 +15,7 @@
 #include "game/interface/GameUIManager.h"
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/player/PlayerController.h"
 
 engine::StaticInstance<PlayerInteraction> PlayerInteraction::instance;
@@ -64,12 +65,52 @@ void PlayerInteraction::update()
 
 void PlayerInteraction::onDestroy()
 {
+    GamePorts::current().interaction.detach(*this);
     instance.release(*this);
 }
 
 void PlayerInteraction::OnStartGameplay()
 {
     instance.claim(*this);
+    GamePorts::current().interaction.attach(*this, *this);
+}
+
+InteractableItem* PlayerInteraction::usableItem() const
+{
+    return hasInteraction ? currentInteractionItem.get() : nullptr;
+}
+
+engine::Ref<engine::Component> PlayerInteraction::interactionItemNow() const
+{
+    InteractableItem* item = usableItem();
+    return item ? engine::Ref<engine::Component>{*item} : engine::Ref<engine::Component>{};
+}
+
+std::string PlayerInteraction::interactionNameNow() const
+{
+    const InteractableItem* item = usableItem();
+    return item ? item->interactionName : std::string{};
+}
+
+void PlayerInteraction::Interact()
+{
+    if (InteractableItem* item = usableItem()) {
+        item->Interact();
+    }
+}
+
+void PlayerInteraction::InteractOnPress()
+{
+    if (InteractableItem* item = usableItem()) {
+        item->InteractOnPress();
+    }
+}
+
+void PlayerInteraction::CompleteInteract()
+{
+    if (InteractableItem* item = usableItem()) {
+        item->CompleteInteract();
+    }
 }
 
 namespace {

@@ -12,12 +12,14 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "game/monetization/IAdsManager.h"
+#include "game/shared/PlayerPorts.h"
 #include "game/world/player/InteractableItem.h"
 
 // On the player: casts one ray from the camera each frame, keeps the usable
 // item in front of it as the current item and keeps the HUD's interaction
-// button in step with it.
-class PlayerInteraction : public engine::Component {
+// button in step with it. From the player's start of play on it is the
+// game's interaction port.
+class PlayerInteraction : public engine::Component, public InteractionPort {
 public:
     static void describe(engine::TypeBuilder<PlayerInteraction>& type);
     // The player's interaction; set by OnStartGameplay and by the player at
@@ -30,6 +32,14 @@ public:
     void onDestroy() override;
 
     void OnStartGameplay();
+    // InteractionPort: the current item while it is usable
+    bool hasInteractionNow() const override { return usableItem() != nullptr; }
+    engine::Ref<engine::Component> interactionItemNow() const override;
+    std::string interactionNameNow() const override;
+    void Interact() override;
+    void InteractOnPress() override;
+    void CompleteInteract() override;
+
     // The per-frame steps
     void CheckInteraction();
     void UpdateInteraction();
@@ -57,4 +67,7 @@ public:
     engine::Ref<InteractableItem> lastInteractionItem;
     std::optional<engine::RaycastHit> lastInteractionHit;
     std::shared_ptr<IAdsManager> adsManager;
+
+private:
+    InteractableItem* usableItem() const;
 };

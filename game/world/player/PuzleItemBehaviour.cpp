@@ -12,9 +12,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/GameManager.h"
 #include "game/interface/HintsWindowController.h"
+#include "game/shared/GameplayEvents.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/PlayerController.h"
-#include "game/world/player/PlayerEnemyPort.h"
 
 void PuzleItemBehaviour::describe(engine::TypeBuilder<PuzleItemBehaviour>& type)
 {
@@ -208,9 +208,7 @@ void PuzleItemBehaviour::onCollisionEnter(const engine::Collision& collision)
     }
     engine::Runtime::current()->service<engine::AudioManager>().play3D(collisionSound, transform().position(),
                                                                        volume);
-    if (PlayerEnemyPort* enemy = PlayerEnemySlot::enemy()) {
-        enemy->AddNoise(transform().position(), noiseDistance, tag);
-    }
+    GameplayEvents::current().noiseMade.raise(NoiseMade{transform().position(), noiseDistance, tag});
 }
 
 PuzleItemData* PuzleItemBehaviour::data() const

@@ -14,10 +14,9 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameplayPorts.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/player/HidingSpot.h"
 #include "game/world/player/PlayerController.h"
-#include "game/world/player/PlayerEnemyPort.h"
 
 engine::StaticInstance<SimpleSmoothMouseLook> SimpleSmoothMouseLook::instance{
     engine::InstancePolicy::NewcomerReplaces};
@@ -40,6 +39,7 @@ void SimpleSmoothMouseLook::describe(engine::TypeBuilder<SimpleSmoothMouseLook>&
 void SimpleSmoothMouseLook::awake()
 {
     instance.claim(*this);
+    GamePorts::current().look.attach(*this, *this);
     if (!object().transform().parent()) {
         world().keepAcrossLoads(object());
     }
@@ -90,6 +90,7 @@ bool SimpleSmoothMouseLook::desktopAxes() const
 
 void SimpleSmoothMouseLook::onDestroy()
 {
+    GamePorts::current().look.detach(*this);
     instance.release(*this);
 }
 
@@ -124,6 +125,18 @@ void SimpleSmoothMouseLook::StartCamera()
     canLook = true;
 }
 
+void SimpleSmoothMouseLook::ReadyLook()
+{
+    object().setActive(true);
+    Initialize();
+    StartCamera();
+}
+
+void SimpleSmoothMouseLook::SwitchOffLook()
+{
+    object().setActive(false);
+}
+
 void SimpleSmoothMouseLook::DoOrbit(const engine::Vector2& data)
 {
     if (!canLook) {
@@ -153,11 +166,8 @@ void SimpleSmoothMouseLook::OnStartOrbit(const engine::Vector2& pointerPosition)
 
 void SimpleSmoothMouseLook::OnLookAroundOnTutorial()
 {
-    if (GameplayTutorialPort* tutorial = GameplayPorts::current().tutorial.get()) {
-        tutorial->OnEndStep(TutorialStepName::LOOK_AROUND);
-    } else {
-        engine::Log::warning("no tutorial to tell the look around", object().name());
-    }
+    // The game has no tutorial to tell yet.
+    engine::Log::warning("no tutorial to tell the look around", object().name());
 }
 
 namespace {
@@ -224,12 +234,12 @@ void SimpleSmoothMouseLook::placeAtEyes(const engine::Vector3& forward)
 void SimpleSmoothMouseLook::LookVuz()
 {
     canLook = false;
-    PlayerEnemyPort* enemy = PlayerEnemySlot::enemy();
+    EnemyPort* enemy = GamePorts::current().enemy.get();
     if (!enemy) {
         engine::Log::warning("no enemy to look at", object().name());
         return;
     }
-    transform().lookAt(enemy->eyesPosition());
+    transform().lookAt(enemy->eyesPositionNow());
     if (player) {
         player->transform().setRotation(engine::math::fromEuler({0.0f, yawOf(transform()), 0.0f}));
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/shared/PlayerPorts.h"
 
 class HidingSpot;
 
@@ -21,7 +22,8 @@ struct KartMounts {
 // frame's look input), turns the camera smoothly toward them after all
 // updates and turns the player's body to the same yaw. One look camera
 // lives for the run: kept across loads, a newer one replaces an older one.
-class SimpleSmoothMouseLook : public engine::Component {
+// It is the game's look port while it lives.
+class SimpleSmoothMouseLook : public engine::Component, public LookPort {
 public:
     static void describe(engine::TypeBuilder<SimpleSmoothMouseLook>& type);
     static engine::StaticInstance<SimpleSmoothMouseLook> instance;
@@ -33,8 +35,13 @@ public:
 
     // Set-up
     void Initialize();
-    void UpdateSensibility();
+    void UpdateSensibility() override;
     void StartCamera();
+
+    // LookPort
+    void SetCanLook(bool allowed) override { canLook = allowed; }
+    void ReadyLook() override;
+    void SwitchOffLook() override;
 
     // Drags: by an amount, or to a pointer position since the last one
     void DoOrbit(const engine::Vector2& data);

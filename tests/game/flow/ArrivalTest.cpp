@@ -10,8 +10,8 @@
 
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
-#include "game/flow/GameplayPorts.h"
 #include "game/flow/TransitionManager.h"
+#include "game/shared/GamePorts.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"
 
@@ -25,8 +25,8 @@ protected:
     void attach()
     {
         ASSERT_TRUE(GameManager::instance);
-        GameplayPorts::current().enemy.attach(recorder_, *GameManager::instance);
-        GameplayPorts::current().placement.attach(recorder_, *GameManager::instance);
+        GamePorts::current().enemy.attach(recorder_, *GameManager::instance);
+        GamePorts::current().placement.attach(recorder_, *GameManager::instance);
     }
 
     PortRecorder recorder_;

@@ -17,9 +17,9 @@
 #include "game/flow/GameOverWindowController.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayPauseController.h"
-#include "game/flow/GameplayPorts.h"
 #include "game/flow/TransitionManager.h"
 #include "game/monetization/RemoveAdsPopup.h"
+#include "game/shared/GamePorts.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"
 #include "tests/game/flow/TestDoubles.h"
@@ -68,7 +68,7 @@ protected:
     void toMenuWithPlayer()
     {
         toMenu();
-        GameplayPorts::current().player.attach(player, *GameManager::instance);
+        player.attach(*GameManager::instance);
     }
 
     PlayerRecorder player;

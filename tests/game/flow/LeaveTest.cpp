@@ -14,8 +14,8 @@
 #include "engine/timeline/TimelineDirector.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
-#include "game/flow/GameplayPorts.h"
 #include "game/flow/TransitionManager.h"
+#include "game/shared/GamePorts.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"
 
@@ -33,8 +33,8 @@ protected:
         startRun(GameMode::NORMAL);
         travelTo(5);
         ASSERT_TRUE(GameManager::instance && GamePlayController::instance);
-        GameplayPorts::current().enemy.attach(recorder_, *GameManager::instance);
-        GameplayPorts::current().placement.attach(recorder_, *GameManager::instance);
+        GamePorts::current().enemy.attach(recorder_, *GameManager::instance);
+        GamePorts::current().placement.attach(recorder_, *GameManager::instance);
         recorder_.calls.clear();
         controller_ = engine::Ref<GamePlayController>{*GamePlayController::instance};
     }

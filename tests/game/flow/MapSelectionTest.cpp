@@ -17,9 +17,9 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
-#include "game/flow/GameplayPorts.h"
 #include "game/interface/MapSelectionItemBehaviour.h"
 #include "game/interface/SelectMapWindowController.h"
+#include "game/shared/GamePorts.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flowtest {
@@ -27,31 +27,25 @@ namespace {
 
 // The player as the map asks about him: what he carries, and whether he
 // may move and look.
-class MapPlayer : public GameplayPlayerPort {
+class MapPlayer : public PlayerPort, public LookPort {
 public:
-    bool hasInteraction() const override { return false; }
-    engine::Ref<engine::Component> currentInteractionItem() const override { return {}; }
-    std::string currentInteractionName() const override { return {}; }
-    void Interact() override {}
-    void InteractOnPress() override {}
-    void CompleteInteract() override {}
-    bool standup() const override { return true; }
+    bool isStandingNow() const override { return true; }
     void SwitchStandUp() override {}
     void DropItem() override {}
     void Shoot() override {}
     void OnUseCurrentItem() override {}
-    PuzleItemName carriedItemName() const override { return carried; }
-    bool knowFollowedByEnemie() const override { return false; }
-    void setCanMove(bool can) override { canMove = can; }
-    void setMoverEnabled(bool) override {}
+    PuzleItemName carriedItemNow() const override { return carried; }
+    bool knowsEnemyChasingNow() const override { return false; }
+    void SetCanMove(bool can) override { canMove = can; }
+    void SetMoverEnabled(bool) override {}
     void PlaceEyesAt(const engine::Vector3&) override {}
-    engine::Ref<engine::Object> mainCamera() const override { return {}; }
-    void setCanLook(bool can) override { canLook = can; }
-    void setViewDistance(float) override {}
+    engine::Ref<engine::Object> mainCameraNow() const override { return {}; }
+    void SetViewDistance(float) override {}
     void InitializeOnStartGame() override {}
+    void SetCanLook(bool can) override { canLook = can; }
     void ReadyLook() override {}
     void SwitchOffLook() override {}
-    void UpdateLookSensibility() override {}
+    void UpdateSensibility() override {}
 
     PuzleItemName carried = PuzleItemName::NONE;
     bool canMove = true;
@@ -83,7 +77,8 @@ protected:
         for (BetweenCutScene& cutScene : GameManager::instance->cutScenes) {
             cutScene.completed = true;
         }
-        GameplayPorts::current().player.attach(player_, *GameManager::instance);
+        GamePorts::current().player.attach(player_, *GameManager::instance);
+        GamePorts::current().look.attach(player_, *GameManager::instance);
         window_ = SelectMapWindowController::instance.get();
         ASSERT_NE(window_, nullptr);
         engine::Object& hud = window_->object();
@@ -204,6 +199,18 @@ TEST_F(MapSelectionTest, PickingAnotherLevelClosesTheWindowAndStartsTheJourney)
     EXPECT_EQ(controller_->gameplayState(), GameplayState::Ending);
     EXPECT_FALSE(GameManager::instance->gameCompleted);
     EXPECT_TRUE(stepUntil([this] { return activeScene() == 4 && settled(); }));
+}
+
+TEST_F(MapSelectionTest, APickStartsTheJourneyOfTheNewestControllerOnly)
+{
+    playIn(3);
+    openMap();
+    GamePlayController& newer =
+        *child(*world().createObject("Newer"), "Controller")->addComponent<GamePlayController>();
+    const GameplayState before = controller_->gameplayState();
+    ASSERT_TRUE(window_->ClickedMapItem(entryOf(GameScene::CASETA).object));
+    EXPECT_EQ(newer.gameplayState(), GameplayState::Ending);
+    EXPECT_EQ(controller_->gameplayState(), before) << "an older controller stays out of it";
 }
 
 TEST_F(MapSelectionTest, TheNeighbourhoodIsRefusedWithoutTheSpareKeys)

@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
-#include "game/flow/GameplayPorts.h"
 #include "game/monetization/IAdsRVDisplayer.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/puzzles/PuzlesManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"
@@ -18,35 +18,41 @@ namespace {
 // A second thing the player could have in front of him.
 class OtherItem : public engine::Component {};
 
-// The player as the controller sees it, recording what it is told.
-class StandInPlayer : public GameplayPlayerPort {
+// The player, his interaction and his look as the controller sees them,
+// recording what they are told.
+class StandInPlayer : public PlayerPort, public InteractionPort, public LookPort {
 public:
-    bool hasInteraction() const override { return current && usable; }
-    engine::Ref<engine::Component> currentInteractionItem() const override
+    void attach(engine::Component& owner)
     {
-        return usable ? current : nullptr;
+        GamePorts& ports = GamePorts::current();
+        ports.player.attach(*this, owner);
+        ports.interaction.attach(*this, owner);
+        ports.look.attach(*this, owner);
     }
-    std::string currentInteractionName() const override { return interactionName; }
+
+    bool hasInteractionNow() const override { return current && usable; }
+    engine::Ref<engine::Component> interactionItemNow() const override { return usable ? current : nullptr; }
+    std::string interactionNameNow() const override { return interactionName; }
     void Interact() override { calls.push_back("Interact"); }
     void InteractOnPress() override { calls.push_back("InteractOnPress"); }
     void CompleteInteract() override { calls.push_back("CompleteInteract"); }
-    bool standup() const override { return true; }
+    bool isStandingNow() const override { return true; }
     void SwitchStandUp() override { calls.push_back("SwitchStandUp"); }
     void DropItem() override { calls.push_back("DropItem"); }
     void Shoot() override { calls.push_back("Shoot"); }
     void OnUseCurrentItem() override { calls.push_back("OnUseCurrentItem"); }
-    PuzleItemName carriedItemName() const override { return carried; }
-    bool knowFollowedByEnemie() const override { return followed; }
-    void setCanMove(bool canMove) override { calls.push_back(canMove ? "canMove" : "cannotMove"); }
-    void setMoverEnabled(bool) override {}
+    PuzleItemName carriedItemNow() const override { return carried; }
+    bool knowsEnemyChasingNow() const override { return followed; }
+    void SetCanMove(bool canMove) override { calls.push_back(canMove ? "canMove" : "cannotMove"); }
+    void SetMoverEnabled(bool) override {}
     void PlaceEyesAt(const engine::Vector3&) override {}
-    engine::Ref<engine::Object> mainCamera() const override { return {}; }
-    void setCanLook(bool canLook) override { calls.push_back(canLook ? "canLook" : "cannotLook"); }
-    void setViewDistance(float) override {}
+    engine::Ref<engine::Object> mainCameraNow() const override { return {}; }
+    void SetCanLook(bool canLook) override { calls.push_back(canLook ? "canLook" : "cannotLook"); }
+    void SetViewDistance(float) override {}
     void InitializeOnStartGame() override {}
     void ReadyLook() override {}
     void SwitchOffLook() override {}
-    void UpdateLookSensibility() override {}
+    void UpdateSensibility() override {}
 
     engine::Ref<engine::Component> current;
     bool usable = true;
@@ -56,11 +62,11 @@ public:
     std::vector<std::string> calls;
 };
 
-class StandInHiding : public GameplayHidingPort {
+class StandInHiding : public HidingPort {
 public:
-    bool isHidden() const override { return hidden; }
-    bool hasHidingPlace() const override { return hasPlace; }
-    bool hiddenInPlace() const override { return hidden && hasPlace; }
+    bool isHiddenNow() const override { return hidden; }
+    bool hasHidingPlaceNow() const override { return hasPlace; }
+    bool isHiddenInPlaceNow() const override { return hidden && hasPlace; }
     void HideInPlace() override { calls.push_back("Hide"); }
     void LeavePlace() override { calls.push_back("Leave"); }
 
@@ -69,28 +75,10 @@ public:
     std::vector<std::string> calls;
 };
 
-class StandInEnemy : public GameplayEnemyPort {
+class StandInEnemy : public PortRecorder {
 public:
-    bool isAttacking() const override { return attacking; }
-    bool trappedPlayerOnBarrio() const override { return false; }
+    bool isAttackingNow() const override { return attacking; }
     bool attacking = false;
-};
-
-class StandInTutorial : public GameplayTutorialPort {
-public:
-    TutorialStepName currentStep() const override { return step; }
-    void OnEndStep(TutorialStepName ended) override { endedSteps.push_back(ended); }
-    TutorialStepName step = TutorialStepName::LOOK_AROUND;
-    std::vector<TutorialStepName> endedSteps;
-};
-
-class StandInWeapons : public GameplayWeaponsPort {
-public:
-    void Shoot(PuzleItemName) override {}
-    void OnRechargeWithVideo(PuzleItemName weapon) override { recharged.push_back(weapon); }
-    void ResetWeapons() override { ++resets; }
-    std::vector<PuzleItemName> recharged;
-    int resets = 0;
 };
 
 // A rewarded advert at hand or not, watched to the end or not; the
@@ -119,9 +107,8 @@ protected:
     void enterFirstLevel()
     {
         toMenu();
-        GameplayPorts& ports = GameplayPorts::current();
+        GamePorts& ports = GamePorts::current();
         ports.items.attach(items, *GameManager::instance);
-        ports.weapons.attach(weapons, *GameManager::instance);
         engine::Ref<engine::Object> puzles = world().createObject("Puzles");
         puzzleRegistry = puzles->addComponent<PuzlesManager>().get();
         for (PuzleName name :
@@ -137,10 +124,9 @@ protected:
         controller->logEnabled = true;
         rewarded = std::make_shared<StandInRewarded>();
         controller->adsRVDisplayer = rewarded;
-        ports.player.attach(player, *controller);
+        player.attach(*controller);
         ports.hiding.attach(hiding, *controller);
         ports.enemy.attach(enemy, *controller);
-        ports.tutorial.attach(tutorial, *controller);
         // Any live component stands for the item in front of the player.
         player.current = engine::Ref<engine::Component>{*controller};
     }
@@ -148,8 +134,6 @@ protected:
     StandInPlayer player;
     StandInHiding hiding;
     StandInEnemy enemy;
-    StandInTutorial tutorial;
-    StandInWeapons weapons;
     ItemsRecorder items;
     std::shared_ptr<StandInRewarded> rewarded;
     GamePlayController* controller = nullptr;
@@ -160,7 +144,6 @@ TEST_F(PlayerActionsTest, TheButtonsReachThePlayerAndTheLevelsItems)
 {
     enterFirstLevel();
     EXPECT_EQ(items.calls, std::vector<std::string>{"InitializeFirst"}) << "a new run places the items";
-    EXPECT_EQ(weapons.resets, 1);
 
     controller->OnClickInteract();
     player.usable = false;
@@ -182,7 +165,7 @@ TEST_F(PlayerActionsTest, TheButtonsReachThePlayerAndTheLevelsItems)
 
     controller->OnClickLeaveTirolina();
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "no zip line to leave"));
-    GameplayPorts::current().player.detach(*controller);
+    GamePorts::current().player.detach(*controller);
     controller->OnClickInteract();
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "no player to interact"));
 
@@ -238,23 +221,23 @@ TEST_F(PlayerActionsTest, AnAdvertCompletesTheInteractionOnlyForTheSameItemStill
 TEST_F(PlayerActionsTest, RechargingByAdvertNamesTheCarriedWeapon)
 {
     enterFirstLevel();
-    GameplayPorts::current().weapons.attach(weapons, *controller);
     struct Case {
         PuzleItemName carried;
         const char* shown;
-        bool recharged;
+        bool weaponInHand;
     };
     for (const Case& c : {Case{PuzleItemName::TIRACHINAS, "RECHARGE_WEAPON TIRACHINAS", true},
                           Case{PuzleItemName::PISTOLA_BOLAS, "RECHARGE_WEAPON PISTOLABOLAS", true},
                           Case{PuzleItemName::MAP, "RECHARGE_WEAPON ", false}}) {
         SCOPED_TRACE(c.shown);
         rewarded->shown.clear();
-        weapons.recharged.clear();
+        log_.clear();
         player.carried = c.carried;
         controller->OnClickRechargeWeapon();
         frames(2);
         EXPECT_EQ(rewarded->shown, std::vector<std::string>{c.shown});
-        EXPECT_EQ(weapons.recharged.size(), c.recharged ? 1u : 0u);
+        // The game has no weapons yet: a weapon in the hand finds nothing to recharge.
+        EXPECT_EQ(log_.containsAt(engine::LogLevel::Warning, "no weapons to recharge"), c.weaponInHand);
     }
     controller->OnClickRechargeArcade();
     frames(2);
@@ -264,7 +247,6 @@ TEST_F(PlayerActionsTest, RechargingByAdvertNamesTheCarriedWeapon)
 TEST_F(PlayerActionsTest, TheHideButtonHidesOrLeavesAndDuringAnAttackOnlyLeaves)
 {
     enterFirstLevel();
-    GameManager::instance->tutorialEnabled = true;
     struct Case {
         const char* name;
         bool hidden;
@@ -277,7 +259,6 @@ TEST_F(PlayerActionsTest, TheHideButtonHidesOrLeavesAndDuringAnAttackOnlyLeaves)
         {"hidden", true, false, true, "Leave"},          {"attacked while hidden", true, true, true, "Leave"},
         {"attacked in the open", false, true, true, ""},
     };
-    tutorial.step = TutorialStepName::UNHIDE;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         hiding.calls.clear();
@@ -289,15 +270,6 @@ TEST_F(PlayerActionsTest, TheHideButtonHidesOrLeavesAndDuringAnAttackOnlyLeaves)
             std::string(c.done).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.done};
         EXPECT_EQ(hiding.calls, expected);
     }
-    EXPECT_EQ(tutorial.endedSteps, std::vector<TutorialStepName>(2, TutorialStepName::UNHIDE))
-        << "each leaving ends the tutorial's unhide step";
-
-    tutorial.step = TutorialStepName::HIDE;
-    hiding.hidden = false;
-    enemy.attacking = false;
-    controller->OnClickHide();
-    EXPECT_TRUE(
-        log_.containsAt(engine::LogLevel::Warning, "this level has no routine PlayFallMapAnimationRoutine"));
     controller->OnPlayerHide();
     controller->OnPlayerUnHide();
     EXPECT_EQ(countOf(interface_.hud->calls, "UpdateHideUI"), 2);

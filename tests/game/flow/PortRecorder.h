@@ -4,16 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "game/flow/GameplayPorts.h"
+#include "game/shared/GamePorts.h"
 
 namespace flowtest {
 
 // The enemy's and the placement's side, recording what the level asked of
 // them.
-class PortRecorder : public GameplayEnemyPort, public GameplayPlacementPort {
+class PortRecorder : public EnemyPort, public PlacementPort {
 public:
-    bool isAttacking() const override { return false; }
-    bool trappedPlayerOnBarrio() const override { return false; }
+    bool canSeePlayerNow() const override { return false; }
+    bool isGhostNow() const override { return false; }
+    engine::Vector3 eyesPositionNow() const override { return engine::Vector3{0.0f}; }
+    bool isFollowingPlayerNow() const override { return false; }
+    bool isAttackingNow() const override { return false; }
+    bool trappedPlayerOnBarrioNow() const override { return false; }
+    bool sawPlayerHidingNow() const override { return false; }
+    void OnEnterHiddingPlace() override {}
     void StartVuzInNewScene() override { calls.emplace_back("enemy started"); }
     void PrepareVuzForChangeScene() override { calls.emplace_back("enemy stopped"); }
     void StartPlayerInNewScene() override { calls.emplace_back("player placed"); }
@@ -22,33 +28,39 @@ public:
     std::vector<std::string> calls;
 };
 
-// The player as the run's hooks reach him: records his run start, what
-// the look is told and how far his camera is to see.
-class PlayerRecorder : public GameplayPlayerPort {
+// The player and his look as the run's hooks reach them: records his run
+// start, what the look is told and how far his camera is to see. attach()
+// fills both slots, owned by `owner`.
+class PlayerRecorder : public PlayerPort, public LookPort {
 public:
-    bool hasInteraction() const override { return false; }
-    engine::Ref<engine::Component> currentInteractionItem() const override { return {}; }
-    std::string currentInteractionName() const override { return {}; }
-    void Interact() override {}
-    void InteractOnPress() override {}
-    void CompleteInteract() override {}
-    bool standup() const override { return true; }
+    void attach(engine::Component& owner)
+    {
+        GamePorts::current().player.attach(*this, owner);
+        GamePorts::current().look.attach(*this, owner);
+    }
+    void detach(const engine::Component& owner)
+    {
+        GamePorts::current().player.detach(owner);
+        GamePorts::current().look.detach(owner);
+    }
+
+    bool isStandingNow() const override { return true; }
     void SwitchStandUp() override {}
     void DropItem() override {}
     void Shoot() override {}
     void OnUseCurrentItem() override {}
-    PuzleItemName carriedItemName() const override { return PuzleItemName::NONE; }
-    bool knowFollowedByEnemie() const override { return false; }
-    void setCanMove(bool) override {}
-    void setMoverEnabled(bool) override {}
+    PuzleItemName carriedItemNow() const override { return PuzleItemName::NONE; }
+    bool knowsEnemyChasingNow() const override { return false; }
+    void SetCanMove(bool) override {}
+    void SetMoverEnabled(bool) override {}
     void PlaceEyesAt(const engine::Vector3&) override {}
-    engine::Ref<engine::Object> mainCamera() const override { return {}; }
-    void setCanLook(bool) override {}
-    void setViewDistance(float farClipPlane) override { viewDistances.push_back(farClipPlane); }
+    engine::Ref<engine::Object> mainCameraNow() const override { return {}; }
+    void SetViewDistance(float farClipPlane) override { viewDistances.push_back(farClipPlane); }
     void InitializeOnStartGame() override { calls.emplace_back("InitializeOnStartGame"); }
+    void SetCanLook(bool) override {}
     void ReadyLook() override { calls.emplace_back("ReadyLook"); }
     void SwitchOffLook() override { calls.emplace_back("SwitchOffLook"); }
-    void UpdateLookSensibility() override { calls.emplace_back("UpdateLookSensibility"); }
+    void UpdateSensibility() override { calls.emplace_back("UpdateLookSensibility"); }
 
     std::vector<std::string> calls;
     std::vector<float> viewDistances;
@@ -56,7 +68,7 @@ public:
 
 // The items' side: records the level's calls; the items named ready count
 // as ready for the cemetery.
-class ItemsRecorder : public GameplayItemsPort {
+class ItemsRecorder : public ItemsPort {
 public:
     void InitializeLevel(bool firstTime) override
     {
@@ -65,8 +77,8 @@ public:
     void FinishGameplayScene() override { calls.emplace_back("FinishGameplayScene"); }
     void OnGameplaySceneClosed() override { calls.emplace_back("OnGameplaySceneClosed"); }
     void ResetData() override { calls.emplace_back("ResetData"); }
-    PuzleItemName itemNameOf(const PuzleItemBehaviour&) const override { return PuzleItemName::NONE; }
-    bool readyForTheCemetery(PuzleItemName name) const override
+    PuzleItemName itemNameNow(const PuzleItemBehaviour&) const override { return PuzleItemName::NONE; }
+    bool readyForTheCemeteryNow(PuzleItemName name) const override
     {
         return std::find(ready.begin(), ready.end(), name) != ready.end();
     }

@@ -165,13 +165,13 @@ TEST_F(SettingsTest, TheLookTakesASensitivityWhenItIsSetNotWhenItIsRead)
 {
     startToGameManager(runtime());
     PlayerRecorder player;
-    GameplayPorts::current().player.attach(player, *GameManager::instance);
+    player.attach(*GameManager::instance);
     GameManager::instance->GetSettingsValue(SliderType::SENSIBILITY);
     EXPECT_TRUE(player.calls.empty());
     GameManager::instance->SetSettingsValue(SliderType::SENSIBILITY, 0.6f);
     EXPECT_FLOAT_EQ(GameManager::instance->sensibility, 0.6f);
     EXPECT_EQ(player.calls, std::vector<std::string>{"UpdateLookSensibility"});
-    GameplayPorts::current().player.detach(*GameManager::instance);
+    player.detach(*GameManager::instance);
 }
 
 TEST_F(SettingsTest, AStoredLanguageIsAppliedAtStartWithoutReloadingAndAChosenOneReloadsTheMenu)
@@ -332,7 +332,7 @@ TEST_F(SettingsTest, TheFirstJourneyFromTheFirstLevelPlaysCutsceneZeroOncePerRun
     EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 6), -1);
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "no items registry"));
     ItemsRecorder items;
-    GameplayPorts::current().items.attach(items, manager);
+    GamePorts::current().items.attach(items, manager);
     items.ready = {PuzleItemName::DESPERTADOR, PuzleItemName::BOMBONA};
     EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 6), -1) << "the candles are not ready";
     items.ready.push_back(PuzleItemName::CANDLES);
@@ -340,7 +340,7 @@ TEST_F(SettingsTest, TheFirstJourneyFromTheFirstLevelPlaysCutsceneZeroOncePerRun
     EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 6), 1);
     manager.cutScenes.at(1).completed = true;
     EXPECT_EQ(manager.GetCutSceneBySomeCriteria(5, 6), -1) << "once a run";
-    GameplayPorts::current().items.detach(manager);
+    GamePorts::current().items.detach(manager);
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "game/shared/GameplayEvents.h"
 #include "game/world/enemy/VuzBehaviour.h"
-#include "game/world/player/PlayerEnemyPort.h"
 #include "tests/game/world/enemy/EnemyFixture.h"
 
 namespace enemytest {
@@ -154,8 +154,7 @@ TEST_F(HearingTest, TheSumDecaysByThreeAndAHalfEachSecondFromAtMostForty)
 
 TEST_F(HearingTest, ContainersReportTheirNoiseToHim)
 {
-    ASSERT_NE(PlayerEnemySlot::enemy(), nullptr);
-    PlayerEnemySlot::enemy()->AddNoise(away(1.0f), 2.5f, "Door");
+    GameplayEvents::current().noiseMade.raise(NoiseMade{away(1.0f), 2.5f, "Door"});
     EXPECT_EQ(vuz().lastNoisePosition, away(1.0f));
     EXPECT_EQ(vuz().state, VuzState::FOLLOWING_LAST_HEARD_POSITION);
 }

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/flow/GameplayPorts.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/doors/ContainerBehaviour.h"
 #include "game/world/enemy/VuzBehaviour.h"
 #include "game/world/enemy/VuzSceneController.h"
@@ -242,7 +242,7 @@ namespace {
 // the level closes; a level without an enemy side only warns.
 TEST_F(ZonesTest, TheGameplayPortStartsAndStopsHimThroughTheLevelsEnemySide)
 {
-    GameplayEnemyPort* port = GameplayPorts::current().enemy.get();
+    EnemyPort* port = GamePorts::current().enemy.get();
     ASSERT_TRUE(port);
     port->StartVuzInNewScene();
     EXPECT_TRUE(scene().isInvoking("StartVuzDelayed"));

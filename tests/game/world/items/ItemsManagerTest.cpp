@@ -6,7 +6,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/GamePlayController.h"
-#include "game/flow/GameplayPorts.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/PuzleItemBehaviour.h"
@@ -39,10 +39,18 @@ void expectAtLocation(const PuzleItemBehaviour& item, const PuzleItemLocationByS
 }
 
 // A stand-in enemy: whether he has trapped the player in the first level.
-class TrappingEnemy : public GameplayEnemyPort {
+class TrappingEnemy : public EnemyPort {
 public:
-    bool isAttacking() const override { return false; }
-    bool trappedPlayerOnBarrio() const override { return trapped; }
+    bool canSeePlayerNow() const override { return false; }
+    bool isGhostNow() const override { return false; }
+    engine::Vector3 eyesPositionNow() const override { return engine::Vector3{0.0f}; }
+    bool isFollowingPlayerNow() const override { return false; }
+    bool isAttackingNow() const override { return false; }
+    bool trappedPlayerOnBarrioNow() const override { return trapped; }
+    bool sawPlayerHidingNow() const override { return false; }
+    void OnEnterHiddingPlace() override {}
+    void StartVuzInNewScene() override {}
+    void PrepareVuzForChangeScene() override {}
     bool trapped = false;
 };
 
@@ -172,7 +180,7 @@ TEST_F(ItemsManagerTest, LeavingTheFirstLevelFreeMovesTheSlingshotOnUnlessItTrav
     for (const SlingshotCase& c : cases) {
         SCOPED_TRACE(c.name);
         enemy.trapped = c.trapped;
-        GameplayPorts::current().enemy.attach(enemy, items());
+        GamePorts::current().enemy.attach(enemy, items());
         enterLevel(3, true);
         PuzleItemBehaviour& slingshot = item(PuzleItemName::TIRACHINAS);
         if (c.moved) {
@@ -194,7 +202,7 @@ TEST_F(ItemsManagerTest, LeavingTheFirstLevelFreeMovesTheSlingshotOnUnlessItTrav
         } else {
             EXPECT_FALSE(slingshot.object().activeSelf());
         }
-        GameplayPorts::current().enemy.detach(items());
+        GamePorts::current().enemy.detach(items());
         player().DropItem();
         leaveLevel();
         items().ResetData();
@@ -239,15 +247,16 @@ TEST_F(ItemsManagerTest, AnItemIsReadyForTheCemeteryUsedOrOncePickedUpInTheVanTh
         candles.insideVan = c.van;
         candles.travellingWithPlayer = c.travelling;
         candles.tempLocation.scene = c.leftIn;
-        EXPECT_EQ(items().readyForTheCemetery(PuzleItemName::CANDLES), c.ready);
+        EXPECT_EQ(items().readyForTheCemeteryNow(PuzleItemName::CANDLES), c.ready);
     }
-    EXPECT_FALSE(items().readyForTheCemetery(PuzleItemName::COMIDA_GATO)) << "no such record";
+    EXPECT_FALSE(items().readyForTheCemeteryNow(PuzleItemName::COMIDA_GATO)) << "no such record";
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "no item record for COMIDA_GATO"));
 
-    EXPECT_FALSE(items().readyForTheCemetery(PuzleItemName::TIRACHINAS));
+    EXPECT_FALSE(items().readyForTheCemeteryNow(PuzleItemName::TIRACHINAS));
     item(PuzleItemName::TIRACHINAS).OnTakeItem(true);
     frames(20);
-    EXPECT_TRUE(items().readyForTheCemetery(PuzleItemName::TIRACHINAS)) << "in the hand, not yet carried out";
+    EXPECT_TRUE(items().readyForTheCemeteryNow(PuzleItemName::TIRACHINAS))
+        << "in the hand, not yet carried out";
 }
 
 TEST_F(ItemsManagerTest, ResettingForgetsTheRunAndPutsEveryInstanceAway)

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
-#include "game/flow/GameplayPorts.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 #include "tests/game/world/items/ItemsFixture.h"
@@ -20,7 +20,7 @@ class PlayerRunTest : public ItemsTest {
 protected:
     SimpleSmoothMouseLook& look() { return *object("LookCamera").getComponent<SimpleSmoothMouseLook>(); }
     engine::Camera& camera() { return *object("MainCamera").getComponent<engine::Camera>(); }
-    GameplayPlayerPort& port() { return *GameplayPorts::current().player.get(); }
+    LookPort& lookPort() { return *GamePorts::current().look.get(); }
 
     // Opens the first level and lets its controller start a run.
     void startRun(GameMode mode)
@@ -34,8 +34,8 @@ protected:
 
 TEST_F(PlayerRunTest, ANewRunStartsThePlayerAfreshAndBringsBackTheLookTheMenuSwitchedOff)
 {
-    ASSERT_NE(GameplayPorts::current().player.get(), nullptr);
-    port().SwitchOffLook();
+    ASSERT_NE(GamePorts::current().look.get(), nullptr);
+    lookPort().SwitchOffLook();
     EXPECT_FALSE(object("LookCamera").activeSelf());
     look().canLook = false;
     look().transform().setPosition({4.0f, 4.0f, 4.0f});

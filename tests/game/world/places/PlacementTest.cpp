@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/GameplayPorts.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/places/PlayerSceneController.h"
 #include "game/world/player/Joystick.h"
@@ -18,28 +15,9 @@
 namespace placestest {
 namespace {
 
-// A tutorial standing at one step, recording the steps ended.
-class FakeTutorial : public engine::Component, public GameplayTutorialPort {
-public:
-    void awake() override { GameplayPorts::current().tutorial.attach(*this, *this); }
-    void onDestroy() override { GameplayPorts::current().tutorial.detach(*this); }
-    TutorialStepName currentStep() const override { return step; }
-    void OnEndStep(TutorialStepName ended) override { endedSteps.push_back(ended); }
-
-    TutorialStepName step = TutorialStepName::LOOK_AROUND;
-    std::vector<TutorialStepName> endedSteps;
-};
-
 class PlacementTest : public PlacesTest {
 protected:
     PlayerSceneController& placement() { return *PlayerSceneController::instance; }
-    FakeTutorial& tutorialAt(TutorialStepName step)
-    {
-        FakeTutorial& tutorial = *world().createObject("Tutorial")->addComponent<FakeTutorial>();
-        tutorial.step = step;
-        GameManager::instance->tutorialEnabled = true;
-        return tutorial;
-    }
 };
 
 TEST_F(PlacementTest, ThePlayerStartsAtTheLevelsStartPointAndMovesATenthOfASecondLater)
@@ -87,31 +65,14 @@ TEST_F(PlacementTest, WithNoPlayerThePlacementOnlyWarns)
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "no player to finish the scene"));
 }
 
-TEST_F(PlacementTest, TouchingTheWindowFloorEndsTheClimbOutStepOfTheTutorial)
+// The window floor ends the tutorial's climb-out step once the game has a
+// tutorial; until then it is floor like any other and stays.
+TEST_F(PlacementTest, TouchingTheWindowFloorLeavesItInPlace)
 {
-    const struct {
-        TutorialStepName step;
-        bool ends;
-    } cases[] = {{TutorialStepName::OPEN_WINDOW, false}, {TutorialStepName::GET_OUT_WINDOW, true}};
-    for (const auto& c : cases) {
-        FakeTutorial& tutorial = tutorialAt(c.step);
-        placePlayer({10.0f, 0.8f, 0.0f});
-        seconds(0.25);
-        EXPECT_EQ(!tutorial.endedSteps.empty(), c.ends);
-        EXPECT_EQ(object("WindowFloor").activeSelf(), !c.ends);
-        EXPECT_EQ(player().lastSurfaceTag, c.ends ? "HardSurface" : "Grass");
-        world().destroy(tutorial.object());
-        placePlayer({0.0f, 0.62f, 0.0f});
-    }
-}
-
-TEST_F(PlacementTest, ReachingAHidingPlaceEndsTheReachFloorStepOfTheTutorial)
-{
-    FakeTutorial& tutorial = tutorialAt(TutorialStepName::ON_REACH_FLOOR);
-    placePlayer({5.0f, 0.62f, 0.0f});
-    ASSERT_FALSE(tutorial.endedSteps.empty());
-    EXPECT_EQ(tutorial.endedSteps.front(), TutorialStepName::ON_REACH_FLOOR);
-    EXPECT_TRUE(ui().hideButtonShown);
+    placePlayer({10.0f, 0.8f, 0.0f});
+    seconds(0.25);
+    EXPECT_TRUE(object("WindowFloor").activeSelf());
+    EXPECT_EQ(player().lastSurfaceTag, "Grass");
 }
 
 } // namespace

@@ -6,13 +6,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "game/world/player/PlayerEnemyPort.h"
+#include "game/shared/GamePorts.h"
+#include "game/shared/GameplayEvents.h"
 
 namespace worldtest {
 
 // A stand-in enemy: answers what the test sets and records what the player
-// and the level pieces tell him. Attached to the enemy slot while it lives.
-class FakeEnemy : public engine::Component, public PlayerEnemyPort {
+// and the level pieces tell him. The game's enemy while it lives; it hears
+// the game's noises, the player's hiding (as the enemy answers it: seen
+// when he is in sight and seen) and its own ladders.
+class FakeEnemy : public engine::Component, public EnemyPort {
 public:
     struct Noise {
         engine::Vector3 position;
@@ -20,32 +23,45 @@ public:
         std::string surface;
     };
 
-    void awake() override { PlayerEnemySlot::attach(*this, *this); }
-    void onDestroy() override { PlayerEnemySlot::detach(*this); }
+    void awake() override
+    {
+        GamePorts::current().enemy.attach(*this, *this);
+        GameplayEvents& events = GameplayEvents::current();
+        events.noiseMade.subscribe(
+            [this](const NoiseMade& noise) {
+                noises.push_back({noise.position, noise.distance, noise.surfaceTag});
+            },
+            lifetime());
+        events.playerHid.subscribe([this](const PlayerHid&) { onPlayerHid(); }, lifetime());
+        events.playerLeftHiding.subscribe([this](const PlayerLeftHiding&) { sawHiding = false; }, lifetime());
+        events.ladderEntered.subscribe(
+            [this](const LadderEntered& ladder) {
+                if (&ladder.climber == &object()) {
+                    onLadder = true;
+                    lastLadder = engine::Ref<engine::Component>{ladder.ladder};
+                }
+            },
+            lifetime());
+        events.ladderLeft.subscribe(
+            [this](const LadderLeft& ladder) {
+                if (&ladder.climber == &object()) {
+                    onLadder = false;
+                }
+            },
+            lifetime());
+    }
+    void onDestroy() override { GamePorts::current().enemy.detach(*this); }
 
-    bool canSeePlayer() const override { return sees; }
-    bool PlayerInFOV() const override { return inFov; }
-    bool ghost() const override { return ghostMode; }
-    engine::Vector3 eyesPosition() const override { return transform().position(); }
-    bool isFollowingPlayer() const override { return following; }
-    bool isAttacking() const override { return attacking; }
-    bool sawPlayerHiding() const override { return sawHiding; }
-    void setSawPlayerHiding(bool saw) override { sawHiding = saw; }
-    void OnSawPlayerHidding() override
-    {
-        sawHiding = true;
-        ++sawHidingCount;
-    }
+    bool canSeePlayerNow() const override { return sees; }
+    bool isGhostNow() const override { return ghostMode; }
+    engine::Vector3 eyesPositionNow() const override { return transform().position(); }
+    bool isFollowingPlayerNow() const override { return following; }
+    bool isAttackingNow() const override { return attacking; }
+    bool trappedPlayerOnBarrioNow() const override { return false; }
+    bool sawPlayerHidingNow() const override { return sawHiding; }
     void OnEnterHiddingPlace() override { ++foundHidingCount; }
-    void AddNoise(const engine::Vector3& position, float distance, const std::string& surfaceTag) override
-    {
-        noises.push_back({position, distance, surfaceTag});
-    }
-    void setOnLadder(bool on) override { onLadder = on; }
-    void setLastLadder(engine::Component& ladder) override
-    {
-        lastLadder = engine::Ref<engine::Component>{ladder};
-    }
+    void StartVuzInNewScene() override {}
+    void PrepareVuzForChangeScene() override {}
 
     bool sees = false;
     bool inFov = false;
@@ -58,6 +74,13 @@ public:
     bool onLadder = false;
     engine::Ref<engine::Component> lastLadder;
     std::vector<Noise> noises;
+
+private:
+    void onPlayerHid()
+    {
+        sawHiding = inFov && sees;
+        sawHidingCount += sawHiding ? 1 : 0;
+    }
 };
 
 } // namespace worldtest
