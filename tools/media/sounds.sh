@@ -79,3 +79,17 @@ noise brown 10.5 0.4 "$s/boom-noise.wav" lowpass 350 fade q 0.002 0.4 0.36
 mix "$s/hit.wav" "$s/crack.wav" "$s/boom.wav" "$s/boom-noise.wav"
 shape "$s/hit.wav" "$s/hit-room.wav" overdrive 8 pad 0 0.3 reverb 30 50 60 reverse fade q 0.1 reverse
 ship "$s/hit-room.wav" sounds/vuz-hit-strong.wav -1
+
+# The player's scream when Vuz catches them: a voice's "aah" (a sawtooth
+# through three vowel formants) leaping up and sagging, shaking, hoarse
+# with breath, in a room. The sawtooth is drawn at four times the media
+# rate, so that its upper harmonics do not fold back into the voice.
+sx -n -r 88200 -c 1 -b 16 "$s/scream-pitch.wav" synth 1.3 sawtooth 330 bend 0,1100,0.3 0,-700,1.0
+shape "$s/scream-pitch.wav" "$s/scream-shaken.wav" tremolo 9 35 overdrive 6 rate "$MEDIA_RATE"
+shape "$s/scream-shaken.wav" "$s/scream-f1.wav" band 850 260
+shape "$s/scream-shaken.wav" "$s/scream-f2.wav" band 1250 300 gain -4
+shape "$s/scream-shaken.wav" "$s/scream-f3.wav" band 2700 500 gain -8
+noise pink 11 1.3 "$s/scream-breath.wav" band 2200 1400 gain -10
+mix "$s/scream-voice.wav" "$s/scream-f1.wav" "$s/scream-f2.wav" "$s/scream-f3.wav" "$s/scream-breath.wav"
+shape "$s/scream-voice.wav" "$s/scream.wav" fade q 0.04 1.3 0.55 pad 0 0.3 reverb 25 50 60
+ship "$s/scream.wav" sounds/player-scream.wav -1

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The sprites and icons under content/sprites: every tools/media/sprites/*.svg
-# rendered at its own size, and the splash screen drawn from the shared mark.
+# The sprites and icons under content/sprites: every SVG under
+# tools/media/sprites rendered at its own size into the same folder under
+# content/sprites (ui/ holds the interface's glyphs, items/ the items' and
+# places' icons), and the splash screen drawn from the shared mark.
 source "$(dirname "$0")/common.sh"
 source "$MEDIA_TOOLS/drawing.sh"
 s="$MEDIA_SCRATCH"
@@ -15,9 +17,10 @@ png()
     media_log "$relative"
 }
 
-for svg in "$MEDIA_TOOLS"/sprites/*.svg; do
-    png "$svg" "sprites/$(basename "$svg" .svg).png"
-done
+while IFS= read -r -d '' svg; do
+    relative="${svg#"$MEDIA_TOOLS"/sprites/}"
+    png "$svg" "sprites/${relative%.svg}.png"
+done < <(find "$MEDIA_TOOLS/sprites" -name '*.svg' -print0 | sort -z)
 
 # The splash behind the loading bar: the mark on the dark ground.
 {
