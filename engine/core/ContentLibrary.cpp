@@ -83,7 +83,12 @@ ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(roo
             throw SceneError(buildFile.string() + ": scene '" + scene["name"].get<std::string>() +
                              "' is listed out of index order");
         }
-        build_.push_back({index, scene["name"].get<std::string>(), scene["path"].get<std::string>()});
+        if (scene.contains("kind") && !scene["kind"].is_string()) {
+            throw SceneError(buildFile.string() + ": the kind of scene '" + scene["name"].get<std::string>() +
+                             "' must be a text");
+        }
+        build_.push_back({index, scene["name"].get<std::string>(), scene["path"].get<std::string>(),
+                          scene.value("kind", std::string{})});
     }
 }
 

@@ -21,6 +21,7 @@
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/shared/LevelScenes.h"
 #include "game/world/puzzles/PuzlesManager.h"
 
 engine::StaticInstance<GamePlayController> GamePlayController::instance;
@@ -88,7 +89,8 @@ void GamePlayController::onApplicationPause(bool paused)
     // scenes, so a level does not pause when the application goes to the
     // background.
     const TransitionManager* transition = TransitionManager::instance.get();
-    if (paused && transition && !transition->loading && transition->currentLoadedScene.index <= 2) {
+    if (paused && transition && !transition->loading &&
+        LevelScenes::current().table().isStartUp(transition->currentLoadedScene.index)) {
         OnPauseGameplay();
     }
 }
@@ -100,7 +102,8 @@ void GamePlayController::OnInitializeGameplay()
     UpdateFog(false, 13.0f, 18.0f);
     // A level started directly, with no transition manager behind it, counts
     // as entered from the start-up scenes: a run starts.
-    const bool runStarts = !TransitionManager::instance || TransitionManager::instance->previousScene < 3;
+    const bool runStarts =
+        !TransitionManager::instance || TransitionManager::instance->previousSceneWasStartUp();
     GameplayItemsPort* items = GameplayPorts::current().items.get();
     if (items) {
         items->InitializeLevel(runStarts);
@@ -235,7 +238,8 @@ engine::Routine GamePlayController::OnGetCatched()
 void GamePlayController::OnGetCatchedCustom()
 {
     if (GameManager::instance) {
-        GameManager::instance->OnChangeGameplayScene(4, 1.0f);
+        GameManager::instance->OnChangeGameplayScene(
+            LevelScenes::current().table().indexOf(GameScene::CASETA), 1.0f);
     }
 }
 
@@ -341,7 +345,8 @@ engine::Task<void> GamePlayController::OnDieAdRoutine()
 void GamePlayController::OnGameOver()
 {
     if (GameManager::instance) {
-        GameManager::instance->OnChangeGameplayScene(8, 1.0f);
+        GameManager::instance->OnChangeGameplayScene(
+            LevelScenes::current().table().indexOf(SceneKind::GAMEOVER), 1.0f);
     }
 }
 
@@ -372,7 +377,7 @@ engine::Routine GamePlayController::BackToMenuRoutine()
 {
     GameplayEndByPlayer();
     if (TransitionManager::instance) {
-        TransitionManager::instance->FadeOut(2, 0.5f);
+        TransitionManager::instance->FadeOut(LevelScenes::current().table().indexOf(SceneKind::MENU), 0.5f);
     }
     co_return;
 }
@@ -404,9 +409,9 @@ int GamePlayController::MapSelectionSide::currentLifes() const
     return GameManager::instance ? GameManager::instance->currentLifes() : 0;
 }
 
-int GamePlayController::MapSelectionSide::currentScene() const
+GameScene GamePlayController::MapSelectionSide::currentScene() const
 {
-    return static_cast<int>(currentGameScene(controller_.world()));
+    return currentGameScene(controller_.world());
 }
 
 bool GamePlayController::MapSelectionSide::carriesSpareKeys() const
@@ -424,15 +429,9 @@ void GamePlayController::MapSelectionSide::completeGame()
     }
 }
 
-void GamePlayController::MapSelectionSide::travelTo(int gameScene)
+void GamePlayController::MapSelectionSide::travelTo(GameScene gameScene)
 {
-    const int lastScene = static_cast<int>(GameScene::CUTSCENES);
-    if (gameScene < 0 || gameScene > lastScene) {
-        engine::Log::warning("no game scene " + std::to_string(gameScene) + " to travel to",
-                             controller_.object().name());
-        return;
-    }
-    controller_.OnNewLocationSelected(static_cast<GameScene>(gameScene));
+    controller_.OnNewLocationSelected(gameScene);
 }
 
 ENGINE_COMPONENT(GamePlayController)

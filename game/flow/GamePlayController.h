@@ -8,11 +8,11 @@
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/tasks/Task.h"
-#include "game/shared/GameFlowTypes.h"
 #include "game/flow/GameplayPorts.h"
 #include "game/interface/SelectMapWindowController.h"
 #include "game/monetization/IAdsManager.h"
 #include "game/monetization/IAdsRVDisplayer.h"
+#include "game/shared/GameFlowTypes.h"
 #include "game/shared/PuzleTypes.h"
 
 namespace engine {
@@ -147,10 +147,10 @@ private:
     public:
         explicit MapSelectionSide(GamePlayController& controller) : controller_(controller) {}
         int currentLifes() const override;
-        int currentScene() const override;
+        GameScene currentScene() const override;
         bool carriesSpareKeys() const override;
         void completeGame() override;
-        void travelTo(int gameScene) override;
+        void travelTo(GameScene gameScene) override;
 
     private:
         GamePlayController& controller_;

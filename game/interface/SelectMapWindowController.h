@@ -19,16 +19,16 @@ class MapSelectionItemBehaviour;
 
 // What the map window needs of the game it is shown in: the run's lives and
 // level, whether the player carries the spare keys, the game's completion
-// and the journey to a chosen location. Scenes are game scene numbers.
+// and the journey to a chosen location.
 class MapSelectionGameplay {
 public:
     virtual ~MapSelectionGameplay() = default;
 
     virtual int currentLifes() const = 0;
-    virtual int currentScene() const = 0;
+    virtual GameScene currentScene() const = 0;
     virtual bool carriesSpareKeys() const = 0;
     virtual void completeGame() = 0;
-    virtual void travelTo(int scene) = 0;
+    virtual void travelTo(GameScene scene) = 0;
 };
 
 // The gameplay side the window talks to, one per runtime: the level's
@@ -49,7 +49,7 @@ public:
     static engine::StaticInstance<SelectMapWindowController> instance;
 
     // The neighbourhood: going back there ends the game.
-    static constexpr int kNeighbourhoodScene = 1;
+    static constexpr GameScene kNeighbourhoodScene = GameScene::BARRIO;
 
     void awake() override;
     void onDestroy() override;
@@ -63,11 +63,11 @@ public:
     void OnSelectItem(const MapSelectionItemBehaviour& selected);
     void OnSelectItem(const MapData& selected);
 
-    // The record of the level with that build index; the indices of no
-    // level (outside 4 to 9) read as the neighbourhood's. None when the
-    // level has no record.
+    // The record of the location with that build index (the scene table's
+    // location: the menu and the scenes that are no game scene read as the
+    // neighbourhood). None when the location has no record.
     const MapData* GetMapData(int buildIndex) const;
-    const MapData* GetMapDataOfScene(int gameScene) const;
+    const MapData* GetMapDataOfScene(GameScene gameScene) const;
     // The icons of the entry's record; empty when it has none.
     std::string GetSelectedSprite(const MapSelectionItemBehaviour& item) const;
     std::string GetNotSelectedSprite(const MapSelectionItemBehaviour& item) const;

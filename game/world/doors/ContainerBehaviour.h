@@ -9,9 +9,9 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "game/shared/PuzleTypes.h"
 #include "game/world/player/InteractableItem.h"
 #include "game/world/player/InteractableItemTypes.h"
-#include "game/shared/PuzleTypes.h"
 
 namespace engine {
 class Collider;
@@ -117,8 +117,12 @@ using ContainerState = ContainerBehaviour::ContainerState;
 
 template <>
 struct engine::EnumNames<ContainerBehaviour::ContainerState> {
-    static constexpr std::array<std::string_view, 6> names{"OPENED",         "CLOSED",  "CLOSED_WITH_KEY",
-                                                           "CLOSED_BLOCKED", "CLOSING", "OPENING"};
+    static constexpr engine::EnumName<ContainerBehaviour::ContainerState> names[]{
+        {ContainerBehaviour::ContainerState::OPENED, "OPENED"},
+        {ContainerBehaviour::ContainerState::CLOSED, "CLOSED"},
+        {ContainerBehaviour::ContainerState::CLOSED_WITH_KEY, "CLOSED_WITH_KEY"},
+        {ContainerBehaviour::ContainerState::CLOSED_BLOCKED, "CLOSED_BLOCKED"},
+        {ContainerBehaviour::ContainerState::CLOSING, "CLOSING"},
+        {ContainerBehaviour::ContainerState::OPENING, "OPENING"},
+    };
 };
-
-std::string containerStateText(ContainerBehaviour::ContainerState state);
