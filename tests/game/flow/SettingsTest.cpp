@@ -186,8 +186,12 @@ TEST_F(SettingsTest, ScenesAreNumberedByBuildIndex)
 {
     startToGameManager(runtime());
     const GameManager& manager = *GameManager::instance;
-    for (int value = 0; value <= 7; ++value) {
-        EXPECT_EQ(manager.GetSceneID(static_cast<GameScene>(value)), value + 2);
+    const std::vector<std::pair<GameScene, int>> indices{
+        {GameScene::MENU, 2},        {GameScene::BARRIO, 3},     {GameScene::CASETA, 4},
+        {GameScene::BARRIONUEVO, 5}, {GameScene::CEMENTERIO, 6}, {GameScene::CINE, 7},
+        {GameScene::GAMEOVER1, 8},   {GameScene::CUTSCENES, 9}};
+    for (const auto& [scene, index] : indices) {
+        EXPECT_EQ(manager.GetSceneID(scene), index) << engine::enumName(scene);
     }
     EXPECT_EQ(manager.GetSceneID(static_cast<GameScene>(8)), -1);
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "No se ha encontrado la escena para cargar..."));
