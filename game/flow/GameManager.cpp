@@ -112,7 +112,7 @@ float defaultOf(SliderType type)
 const std::array<const char*, 7> kLanguageNames{"English", "Spanish", "Russian", "Portuguese",
                                                 "German",  "Chinese", "French"};
 
-// The build index of a scene of the road, whatever stands in for it.
+// The build index of a scene of the road itself (not of a stand-in for it).
 int roadIndexOf(GameScene scene)
 {
     return LevelScenes::current().table().indexOf(scene);
