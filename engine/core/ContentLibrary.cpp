@@ -99,7 +99,10 @@ void ContentLibrary::readBuildTable(const std::filesystem::path& buildFile)
             throw SceneError(where + " (" + quotedText(name) + "): the path " + quotedText(path) +
                              " leaves the content folder");
         }
-        build_.push_back({index, name, path});
+        if (scene.contains("kind") && !scene["kind"].is_string()) {
+            throw SceneError(where + " (" + quotedText(name) + "): its kind must be a text");
+        }
+        build_.push_back({index, name, path, scene.value("kind", std::string{})});
     }
 }
 

@@ -27,11 +27,13 @@ private:
     std::vector<std::string> names_;
 };
 
-// One scene of the build table: content/build.json.
+// One scene of the build table: content/build.json. The kind is the game's
+// word for what the scene is ("menu", "level:BARRIO"); empty when not given.
 struct BuildEntry {
     int index = 0;
     std::string name;
     std::string path;
+    std::string kind;
 };
 
 // Authored data read at run time from the content folder: the build table,

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -36,21 +37,10 @@ public:
     virtual std::shared_ptr<const Template> loadTemplate(const std::string& path) = 0;
 };
 
-// Names of an enum's values, for fields authored by name. Specialise with a
-// `names` array whose position is the value.
-template <class E>
-struct EnumNames;
-
 template <class T>
 struct FieldCodec;
 
 namespace detail {
-
-template <class T>
-concept HasEnumNames = requires
-{
-    EnumNames<T>::names;
-};
 
 template <class T>
 struct IsRef : std::false_type {
@@ -170,27 +160,35 @@ struct FieldCodec<Color> {
     }
 };
 
+// Enums by number, or by name where the enum has names (EnumNames); a
+// named enum takes only the numbers and names of its table.
 template <class E>
 requires std::is_enum_v<E>
 struct FieldCodec<E> {
     static void assign(E& target, const Json& value, FieldReader& reader)
     {
-        if (value.is_number_integer()) {
-            target = static_cast<E>(value.get<int>());
-            return;
-        }
-        if constexpr (detail::HasEnumNames<E>) {
+        if constexpr (NamedEnum<E>) {
+            if (value.is_number_integer()) {
+                const auto number = value.get<long long>();
+                const std::optional<E> found = enumFromNumber<E>(number);
+                if (!found) {
+                    reader.fail("no value " + std::to_string(number) + " (one of " + enumNameList<E>() + ")");
+                }
+                target = *found;
+                return;
+            }
             if (value.is_string()) {
                 const auto text = value.get<std::string>();
-                const auto& names = EnumNames<E>::names;
-                for (std::size_t i = 0; i < names.size(); ++i) {
-                    if (names[i] == text) {
-                        target = static_cast<E>(i);
-                        return;
-                    }
+                const std::optional<E> found = enumFromName<E>(text);
+                if (!found) {
+                    reader.fail("unknown value \"" + text + "\"");
                 }
-                reader.fail("unknown value \"" + text + "\"");
+                target = *found;
+                return;
             }
+        } else if (value.is_number_integer()) {
+            target = static_cast<E>(value.get<int>());
+            return;
         }
         reader.fail("expected an enum value");
     }

@@ -32,16 +32,23 @@ enum class Axis { X, Y, Z };
 
 template <>
 struct EnumNames<ForceMode> {
-    static constexpr std::array<std::string_view, 4> names{"Force", "Acceleration", "Impulse",
-                                                           "VelocityChange"};
+    static constexpr EnumName<ForceMode> names[]{
+        {ForceMode::Force, "Force"},
+        {ForceMode::Acceleration, "Acceleration"},
+        {ForceMode::Impulse, "Impulse"},
+        {ForceMode::VelocityChange, "VelocityChange"},
+    };
 };
 template <>
 struct EnumNames<CollisionDetection> {
-    static constexpr std::array<std::string_view, 2> names{"Discrete", "Continuous"};
+    static constexpr EnumName<CollisionDetection> names[]{
+        {CollisionDetection::Discrete, "Discrete"},
+        {CollisionDetection::Continuous, "Continuous"},
+    };
 };
 template <>
 struct EnumNames<Axis> {
-    static constexpr std::array<std::string_view, 3> names{"X", "Y", "Z"};
+    static constexpr EnumName<Axis> names[]{{Axis::X, "X"}, {Axis::Y, "Y"}, {Axis::Z, "Z"}};
 };
 
 // Which sides of a character mover touched something during its last move.

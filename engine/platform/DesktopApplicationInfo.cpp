@@ -25,19 +25,6 @@ std::string textSetting(const nlohmann::ordered_json& section, const char* key, 
 
 } // namespace
 
-const char* platformKindName(PlatformKind kind)
-{
-    switch (kind) {
-    case PlatformKind::Android:
-        return "android";
-    case PlatformKind::Editor:
-        return "editor";
-    case PlatformKind::Desktop:
-        return "desktop";
-    }
-    return "desktop";
-}
-
 DesktopApplicationInfo::DesktopApplicationInfo(std::string versionText, std::string packageId)
     : versionText_(std::move(versionText)), packageId_(std::move(packageId))
 {

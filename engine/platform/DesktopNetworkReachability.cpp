@@ -29,19 +29,6 @@ bool isRoutable(const sockaddr* address)
 
 } // namespace
 
-const char* networkReachabilityName(NetworkReachability reachability)
-{
-    switch (reachability) {
-    case NetworkReachability::None:
-        return "none";
-    case NetworkReachability::Carrier:
-        return "carrier";
-    case NetworkReachability::LocalNetwork:
-        return "local network";
-    }
-    return "none";
-}
-
 NetworkReachability DesktopNetworkReachability::reachability() const
 {
     ifaddrs* interfaces = nullptr;

@@ -2,12 +2,20 @@
 
 #include <string>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 enum class PlatformKind { Android, Editor, Desktop };
 
-// "android", "editor", "desktop".
-const char* platformKindName(PlatformKind kind);
+template <>
+struct EnumNames<PlatformKind> {
+    static constexpr EnumName<PlatformKind> names[]{
+        {PlatformKind::Android, "android"},
+        {PlatformKind::Editor, "editor"},
+        {PlatformKind::Desktop, "desktop"},
+    };
+};
 
 // What the running application says about itself.
 class IApplicationInfo {

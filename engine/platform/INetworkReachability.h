@@ -1,12 +1,21 @@
 #pragma once
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 // How the operating system says the device could reach a network; a cheap
 // hint, not a test of the internet.
 enum class NetworkReachability { None, Carrier, LocalNetwork };
 
-const char* networkReachabilityName(NetworkReachability reachability);
+template <>
+struct EnumNames<NetworkReachability> {
+    static constexpr EnumName<NetworkReachability> names[]{
+        {NetworkReachability::None, "none"},
+        {NetworkReachability::Carrier, "carrier"},
+        {NetworkReachability::LocalNetwork, "local network"},
+    };
+};
 
 // Thread-safe: may be asked from any thread.
 class INetworkReachability {

@@ -15,7 +15,10 @@ enum class LightType { Directional, Point };
 
 template <>
 struct EnumNames<LightType> {
-    static constexpr std::array<std::string_view, 2> names{"Directional", "Point"};
+    static constexpr EnumName<LightType> names[]{
+        {LightType::Directional, "Directional"},
+        {LightType::Point, "Point"},
+    };
 };
 
 // A light of the grey-box scenes. Headless it only holds the data.

@@ -22,7 +22,10 @@ enum class MeshShape { Box, Plane, Capsule, Sphere, Vertices };
 
 template <>
 struct EnumNames<MeshShape> {
-    static constexpr std::array<std::string_view, 5> names{"Box", "Plane", "Capsule", "Sphere", "Vertices"};
+    static constexpr EnumName<MeshShape> names[]{
+        {MeshShape::Box, "Box"},       {MeshShape::Plane, "Plane"},       {MeshShape::Capsule, "Capsule"},
+        {MeshShape::Sphere, "Sphere"}, {MeshShape::Vertices, "Vertices"},
+    };
 };
 
 // Draws one shape on its object in a flat colour, or a texture tinted by

@@ -28,7 +28,10 @@ enum class DirectorUpdateMode { Scaled, Unscaled };
 
 template <>
 struct EnumNames<DirectorUpdateMode> {
-    static constexpr std::array<std::string_view, 2> names{"Scaled", "Unscaled"};
+    static constexpr EnumName<DirectorUpdateMode> names[]{
+        {DirectorUpdateMode::Scaled, "Scaled"},
+        {DirectorUpdateMode::Unscaled, "Unscaled"},
+    };
 };
 
 // Plays a timeline: activation tracks keep their objects on during their

@@ -146,19 +146,4 @@ float evaluateEase(Ease ease, float t)
     return static_cast<float>(evaluate(ease, static_cast<double>(t)));
 }
 
-std::string_view easeName(Ease ease)
-{
-    const auto index = static_cast<std::size_t>(ease);
-    return index < easeNames.size() ? easeNames[index] : std::string_view{"linear"};
-}
-
-std::optional<Ease> easeFromName(std::string_view name)
-{
-    const auto found = std::find(easeNames.begin(), easeNames.end(), name);
-    if (found == easeNames.end()) {
-        return std::nullopt;
-    }
-    return static_cast<Ease>(found - easeNames.begin());
-}
-
 } // namespace engine

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <array>
-#include <optional>
-#include <string_view>
-
 #include "engine/core/FieldReader.h"
 
 namespace engine {
 
 // The named eases of the tween scheduler. Authored data names them as in
-// easeNames ("out-quad"); a number is the position in that list.
+// its names table ("out-quad"); a number is the position in the list.
 enum class Ease {
     Linear,
     InQuad,
@@ -46,25 +42,45 @@ enum class Ease {
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
-inline constexpr std::array<std::string_view, 31> easeNames{
-    "linear",        "in-quad",    "out-quad",    "in-out-quad",    "in-cubic",  "out-cubic",
-    "in-out-cubic",  "in-quart",   "out-quart",   "in-out-quart",   "in-quint",  "out-quint",
-    "in-out-quint",  "in-sine",    "out-sine",    "in-out-sine",    "in-expo",   "out-expo",
-    "in-out-expo",   "in-circ",    "out-circ",    "in-out-circ",    "in-back",   "out-back",
-    "in-out-back",   "in-elastic", "out-elastic", "in-out-elastic", "in-bounce", "out-bounce",
-    "in-out-bounce",
-};
-
 // The eased progress for a linear progress t. t is clamped to [0, 1]; every
 // ease gives exactly 0 at 0 and 1 at 1 (back and elastic overshoot between).
 float evaluateEase(Ease ease, float t);
 
-std::string_view easeName(Ease ease);
-std::optional<Ease> easeFromName(std::string_view name);
-
 template <>
 struct EnumNames<Ease> {
-    static constexpr const auto& names = easeNames;
+    static constexpr EnumName<Ease> names[]{
+        {Ease::Linear, "linear"},
+        {Ease::InQuad, "in-quad"},
+        {Ease::OutQuad, "out-quad"},
+        {Ease::InOutQuad, "in-out-quad"},
+        {Ease::InCubic, "in-cubic"},
+        {Ease::OutCubic, "out-cubic"},
+        {Ease::InOutCubic, "in-out-cubic"},
+        {Ease::InQuart, "in-quart"},
+        {Ease::OutQuart, "out-quart"},
+        {Ease::InOutQuart, "in-out-quart"},
+        {Ease::InQuint, "in-quint"},
+        {Ease::OutQuint, "out-quint"},
+        {Ease::InOutQuint, "in-out-quint"},
+        {Ease::InSine, "in-sine"},
+        {Ease::OutSine, "out-sine"},
+        {Ease::InOutSine, "in-out-sine"},
+        {Ease::InExpo, "in-expo"},
+        {Ease::OutExpo, "out-expo"},
+        {Ease::InOutExpo, "in-out-expo"},
+        {Ease::InCirc, "in-circ"},
+        {Ease::OutCirc, "out-circ"},
+        {Ease::InOutCirc, "in-out-circ"},
+        {Ease::InBack, "in-back"},
+        {Ease::OutBack, "out-back"},
+        {Ease::InOutBack, "in-out-back"},
+        {Ease::InElastic, "in-elastic"},
+        {Ease::OutElastic, "out-elastic"},
+        {Ease::InOutElastic, "in-out-elastic"},
+        {Ease::InBounce, "in-bounce"},
+        {Ease::OutBounce, "out-bounce"},
+        {Ease::InOutBounce, "in-out-bounce"},
+    };
 };
 
 } // namespace engine

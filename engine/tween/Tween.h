@@ -27,7 +27,7 @@ enum class TweenAxis { X, Y, Z };
 
 template <>
 struct EnumNames<LoopType> {
-    static constexpr std::array<std::string_view, 2> names{"restart", "yoyo"};
+    static constexpr EnumName<LoopType> names[]{{LoopType::Restart, "restart"}, {LoopType::Yoyo, "yoyo"}};
 };
 
 // A handle to one tween of the TweenManager: a value that may outlive the

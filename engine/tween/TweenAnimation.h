@@ -18,8 +18,11 @@ enum class TweenAnimationKind { Move, LocalMove, Rotate, LocalRotate, Scale };
 
 template <>
 struct EnumNames<TweenAnimationKind> {
-    static constexpr std::array<std::string_view, 5> names{"move", "localMove", "rotate", "localRotate",
-                                                           "scale"};
+    static constexpr EnumName<TweenAnimationKind> names[]{
+        {TweenAnimationKind::Move, "move"},     {TweenAnimationKind::LocalMove, "localMove"},
+        {TweenAnimationKind::Rotate, "rotate"}, {TweenAnimationKind::LocalRotate, "localRotate"},
+        {TweenAnimationKind::Scale, "scale"},
+    };
 };
 
 // A tween of its own object's transform, authored in scene data. Its tween

@@ -14,7 +14,10 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
 template <>
 struct EnumNames<CanvasScaleMode> {
-    static constexpr std::array<std::string_view, 2> names{"ConstantPixelSize", "ScaleWithScreenSize"};
+    static constexpr EnumName<CanvasScaleMode> names[]{
+        {CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
+        {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
+    };
 };
 
 // The root of an interface drawn over the screen. Its objects are laid out

@@ -15,7 +15,12 @@ enum class FillMethod { None, Horizontal, Vertical, Radial };
 
 template <>
 struct EnumNames<FillMethod> {
-    static constexpr std::array<std::string_view, 4> names{"None", "Horizontal", "Vertical", "Radial"};
+    static constexpr EnumName<FillMethod> names[]{
+        {FillMethod::None, "None"},
+        {FillMethod::Horizontal, "Horizontal"},
+        {FillMethod::Vertical, "Vertical"},
+        {FillMethod::Radial, "Radial"},
+    };
 };
 
 // A sprite (by name, see TextureLibrary::sprite) tinted by the graphic's

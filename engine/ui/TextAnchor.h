@@ -23,9 +23,13 @@ enum class TextAnchor {
 
 template <>
 struct EnumNames<TextAnchor> {
-    static constexpr std::array<std::string_view, 9> names{"UpperLeft",  "UpperCenter",  "UpperRight",
-                                                           "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                                           "LowerLeft",  "LowerCenter",  "LowerRight"};
+    static constexpr EnumName<TextAnchor> names[]{
+        {TextAnchor::UpperLeft, "UpperLeft"},       {TextAnchor::UpperCenter, "UpperCenter"},
+        {TextAnchor::UpperRight, "UpperRight"},     {TextAnchor::MiddleLeft, "MiddleLeft"},
+        {TextAnchor::MiddleCenter, "MiddleCenter"}, {TextAnchor::MiddleRight, "MiddleRight"},
+        {TextAnchor::LowerLeft, "LowerLeft"},       {TextAnchor::LowerCenter, "LowerCenter"},
+        {TextAnchor::LowerRight, "LowerRight"},
+    };
 };
 
 // 0 upper, 1 middle, 2 lower.

@@ -15,8 +15,14 @@ enum class VideoAspectMode { NoScaling, FitVertically, FitHorizontally, FitInsid
 
 template <>
 struct EnumNames<VideoAspectMode> {
-    static constexpr std::array<std::string_view, 6> names{"NoScaling", "FitVertically", "FitHorizontally",
-                                                           "FitInside", "FitOutside",    "Stretch"};
+    static constexpr EnumName<VideoAspectMode> names[]{
+        {VideoAspectMode::NoScaling, "NoScaling"},
+        {VideoAspectMode::FitVertically, "FitVertically"},
+        {VideoAspectMode::FitHorizontally, "FitHorizontally"},
+        {VideoAspectMode::FitInside, "FitInside"},
+        {VideoAspectMode::FitOutside, "FitOutside"},
+        {VideoAspectMode::Stretch, "Stretch"},
+    };
 };
 
 // Where the picture lands in the target, in target pixels from the top-left

@@ -26,7 +26,10 @@ enum class VideoTimeMode { RealTime, GameTime };
 
 template <>
 struct EnumNames<VideoTimeMode> {
-    static constexpr std::array<std::string_view, 2> names{"RealTime", "GameTime"};
+    static constexpr EnumName<VideoTimeMode> names[]{
+        {VideoTimeMode::RealTime, "RealTime"},
+        {VideoTimeMode::GameTime, "GameTime"},
+    };
 };
 
 // Plays a video file through FFmpeg. Preparing opens the container, which

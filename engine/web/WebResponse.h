@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/EnumNames.h"
+
 namespace engine {
 
 // The outcome class of a web request.
@@ -14,7 +16,16 @@ enum class WebResult {
     DataProcessingError, // the answer came but was not stored (file write, body limit)
 };
 
-const char* webResultName(WebResult result);
+template <>
+struct EnumNames<WebResult> {
+    static constexpr EnumName<WebResult> names[]{
+        {WebResult::InProgress, "in progress"},
+        {WebResult::Success, "success"},
+        {WebResult::ConnectionError, "connection error"},
+        {WebResult::ProtocolError, "protocol error"},
+        {WebResult::DataProcessingError, "data processing error"},
+    };
+};
 
 struct WebResponse {
     bool done() const { return result != WebResult::InProgress; }

@@ -135,6 +135,17 @@ float sliderValue(SliderType type, float value)
 const std::array<const char*, 7> kLanguageNames{"English", "Spanish", "Russian", "Portuguese",
                                                 "German",  "Chinese", "French"};
 
+// The build index of a scene of the road itself (not of a stand-in for it).
+int roadIndexOf(GameScene scene)
+{
+    return LevelScenes::current().table().indexOf(scene);
+}
+
+int roadIndexOf(SceneKind kind)
+{
+    return LevelScenes::current().table().indexOf(kind);
+}
+
 } // namespace
 
 engine::StaticInstance<GameManager> GameManager::instance;
@@ -174,7 +185,7 @@ void GameManager::awake()
     Initialize();
     // Started in a later scene: begin again from the logo.
     if (!TransitionManager::instance) {
-        world().loadScene(0);
+        world().loadScene(roadIndexOf(SceneKind::LOGO));
     }
 }
 
@@ -419,7 +430,7 @@ void GameManager::OnSelectLanguage(bool reloadScene)
         engine::Runtime::current()->service<engine::Localization>().setCurrentLanguage(name);
     }
     if (reloadScene && TransitionManager::instance) {
-        TransitionManager::instance->FadeOut(2, 0.5f);
+        TransitionManager::instance->FadeOut(roadIndexOf(SceneKind::MENU), 0.5f);
     }
 }
 
@@ -451,12 +462,12 @@ GameScene GameManager::CurrentScene() const
 
 int GameManager::GetSceneID(GameScene scene) const
 {
-    if (const std::optional<int> standIn = LevelScenes::current().standInIndexFor(scene)) {
+    const LevelScenes& scenes = LevelScenes::current();
+    if (const std::optional<int> standIn = scenes.standInIndexFor(scene)) {
         return *standIn;
     }
-    const int value = static_cast<int>(scene);
-    if (value >= 0 && value <= 7) {
-        return value + 2;
+    if (const std::optional<int> index = scenes.table().findIndex(scene)) {
+        return *index;
     }
     engine::Log::error("No se ha encontrado la escena para cargar...", object().name());
     return -1;
@@ -464,10 +475,7 @@ int GameManager::GetSceneID(GameScene scene) const
 
 GameScene GameManager::GetScene(int sceneID) const
 {
-    if (sceneID >= 4 && sceneID <= 9) {
-        return static_cast<GameScene>(sceneID - 2);
-    }
-    return GameScene::BARRIO;
+    return LevelScenes::current().table().locationAt(sceneID);
 }
 
 bool GameManager::cemeteryItemsReady() const
@@ -494,7 +502,10 @@ BetweenCutScene* GameManager::cutSceneWithId(int id)
 
 int GameManager::GetCutSceneBySomeCriteria(int pScene, int tScene)
 {
-    const bool levelTarget = tScene >= 4 && tScene <= 9;
+    // A scene of the road past the neighbourhood: a later level, the
+    // game-over or the cutscene scene.
+    const auto pastTheNeighbourhood = [this](int sceneID) { return GetScene(sceneID) != GameScene::BARRIO; };
+    const bool levelTarget = pastTheNeighbourhood(tScene);
     const GameScene target = GetScene(tScene);
     BetweenCutScene* first = cutSceneWithId(0);
     BetweenCutScene* cemetery = cutSceneWithId(1);
@@ -502,11 +513,11 @@ int GameManager::GetCutSceneBySomeCriteria(int pScene, int tScene)
         engine::Log::error("the between-level cutscenes 0 and 1 are not both authored", object().name());
         return -1;
     }
-    if (!first->completed && !(pScene >= 4 && pScene <= 9) && levelTarget) {
+    if (!first->completed && !pastTheNeighbourhood(pScene) && levelTarget) {
         first->to = target;
         return 0;
     }
-    if (tScene == 6 && !cemetery->completed && cemeteryItemsReady()) {
+    if (target == GameScene::CEMENTERIO && !cemetery->completed && cemeteryItemsReady()) {
         return 1;
     }
     return -1;
@@ -584,7 +595,7 @@ engine::Routine GameManager::OnGameplaySceneFinished()
 
 engine::Routine GameManager::OnMenuSceneLoaded()
 {
-    if (!TransitionManager::instance || TransitionManager::instance->previousScene < 3) {
+    if (!TransitionManager::instance || TransitionManager::instance->previousSceneWasStartUp()) {
         if (MusicManager* music = MusicManager::reach("OnMenuSceneLoaded", object())) {
             music->OnMenuSceneLoaded();
         }
@@ -698,15 +709,15 @@ engine::Routine GameManager::PlayCorrespondingFinalCutScene()
 {
     switch (finalCutSceneIndex) {
     case 0:
-        OnChangeGameplayScene(3, 1.0f);
+        OnChangeGameplayScene(roadIndexOf(GameScene::BARRIO), 1.0f);
         finalCutSceneIndex = 1;
         break;
     case 1:
-        co_await finalAnimationThenFadeOut(5);
+        co_await finalAnimationThenFadeOut(roadIndexOf(GameScene::BARRIONUEVO));
         finalCutSceneIndex = 2;
         break;
     case 2:
-        co_await finalAnimationThenFadeOut(3);
+        co_await finalAnimationThenFadeOut(roadIndexOf(GameScene::BARRIO));
         finalCutSceneIndex = 3;
         break;
     default:

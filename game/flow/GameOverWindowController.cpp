@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/flow/TransitionManager.h"
+#include "game/shared/LevelScenes.h"
 
 engine::StaticInstance<GameOverWindowController> GameOverWindowController::instance;
 
@@ -41,7 +42,7 @@ void GameOverWindowController::HideWindow()
 void GameOverWindowController::OnBackToMenu()
 {
     if (TransitionManager::instance) {
-        TransitionManager::instance->FadeOut(2, 2.0f);
+        TransitionManager::instance->FadeOut(LevelScenes::current().table().indexOf(SceneKind::MENU), 2.0f);
     }
     invoke("CloseWindowDelayed", 2.0);
 }

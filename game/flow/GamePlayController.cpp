@@ -22,6 +22,7 @@
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/shared/LevelScenes.h"
 #include "game/world/puzzles/PuzlesManager.h"
 
 engine::StaticInstance<GamePlayController> GamePlayController::instance;
@@ -91,7 +92,8 @@ void GamePlayController::onApplicationPause(bool paused)
     // scenes, so a level does not pause when the application goes to the
     // background.
     const TransitionManager* transition = TransitionManager::instance.get();
-    if (paused && transition && !transition->loading && transition->currentLoadedScene.index <= 2) {
+    if (paused && transition && !transition->loading &&
+        LevelScenes::current().table().isStartUp(transition->currentLoadedScene.index)) {
         OnPauseGameplay();
     }
 }
@@ -103,7 +105,8 @@ void GamePlayController::OnInitializeGameplay()
     UpdateFog(false, 13.0f, 18.0f);
     // A level started directly, with no transition manager behind it, counts
     // as entered from the start-up scenes: a run starts.
-    const bool runStarts = !TransitionManager::instance || TransitionManager::instance->previousScene < 3;
+    const bool runStarts =
+        !TransitionManager::instance || TransitionManager::instance->previousSceneWasStartUp();
     ItemsPort* items = GamePorts::current().items.get();
     if (items) {
         items->InitializeLevel(runStarts);
@@ -238,7 +241,8 @@ engine::Routine GamePlayController::OnGetCatched()
 void GamePlayController::OnGetCatchedCustom()
 {
     if (GameManager::instance) {
-        GameManager::instance->OnChangeGameplayScene(4, 1.0f);
+        GameManager::instance->OnChangeGameplayScene(
+            LevelScenes::current().table().indexOf(GameScene::CASETA), 1.0f);
     }
 }
 
@@ -345,7 +349,8 @@ engine::Task<void> GamePlayController::OnDieAdRoutine()
 void GamePlayController::OnGameOver()
 {
     if (GameManager::instance) {
-        GameManager::instance->OnChangeGameplayScene(8, 1.0f);
+        GameManager::instance->OnChangeGameplayScene(
+            LevelScenes::current().table().indexOf(SceneKind::GAMEOVER), 1.0f);
     }
 }
 
@@ -376,7 +381,7 @@ engine::Routine GamePlayController::BackToMenuRoutine()
 {
     GameplayEndByPlayer();
     if (TransitionManager::instance) {
-        TransitionManager::instance->FadeOut(2, 0.5f);
+        TransitionManager::instance->FadeOut(LevelScenes::current().table().indexOf(SceneKind::MENU), 0.5f);
     }
     co_return;
 }
@@ -408,9 +413,9 @@ int GamePlayController::currentLifesNow() const
     return GameManager::instance ? GameManager::instance->currentLifes() : 0;
 }
 
-int GamePlayController::currentSceneNow() const
+GameScene GamePlayController::currentSceneNow() const
 {
-    return static_cast<int>(currentGameScene(world()));
+    return currentGameScene(world());
 }
 
 bool GamePlayController::carriesSpareKeysNow() const
@@ -432,13 +437,7 @@ void GamePlayController::onMapPicked(const MapPicked& pick)
             engine::Log::warning("no game manager to complete the game", object().name());
         }
     }
-    const int lastScene = static_cast<int>(GameScene::CUTSCENES);
-    if (pick.scene < 0 || pick.scene > lastScene) {
-        engine::Log::warning("no game scene " + std::to_string(pick.scene) + " to travel to",
-                             object().name());
-        return;
-    }
-    OnNewLocationSelected(static_cast<GameScene>(pick.scene));
+    OnNewLocationSelected(pick.scene);
 }
 
 ENGINE_COMPONENT(GamePlayController)

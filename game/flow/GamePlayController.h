@@ -109,7 +109,7 @@ public:
 
     // MapSelectionPort
     int currentLifesNow() const override;
-    int currentSceneNow() const override;
+    GameScene currentSceneNow() const override;
     bool carriesSpareKeysNow() const override;
 
     // Run operations

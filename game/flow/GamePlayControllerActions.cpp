@@ -262,7 +262,7 @@ engine::Task<bool> GamePlayController::WatchRewarded(const std::string& placemen
 void GamePlayController::OnUsePuzleItem(PuzleName puzleName, bool completedNow)
 {
     if (logEnabled) {
-        engine::Log::info("On use item in puzle " + puzleNameText(puzleName), object().name());
+        engine::Log::info("On use item in puzle " + engine::enumName(puzleName), object().name());
     }
     if (!completedNow) {
         return;
@@ -276,7 +276,7 @@ void GamePlayController::OnUsePuzleItem(PuzleName puzleName, bool completedNow)
 void GamePlayController::OnUsePuzleItem(PuzleItemName puzleItemName)
 {
     if (logEnabled) {
-        engine::Log::info("On use item " + puzleItemNameText(puzleItemName), object().name());
+        engine::Log::info("On use item " + engine::enumName(puzleItemName), object().name());
     }
     if (puzleItemName == PuzleItemName::LLAVE_PUERTA_EMERGENCIA) {
         OnUsePuzleItem(PuzleName::CONSEGUIR_LLAVE_EMERGENCIA, true);
@@ -286,7 +286,7 @@ void GamePlayController::OnUsePuzleItem(PuzleItemName puzleItemName)
 void GamePlayController::OnMakePuzleAction(PuzleName puzleName, bool completedNow)
 {
     if (logEnabled) {
-        engine::Log::info("On make puzle action " + puzleNameText(puzleName), object().name());
+        engine::Log::info("On make puzle action " + engine::enumName(puzleName), object().name());
     }
     if (puzleName == PuzleName::READ_MAP && completedNow) {
         const PlayerPort* player = GamePorts::current().player.get();
@@ -363,7 +363,8 @@ void GamePlayController::completePuzle(PuzleName puzleName)
     if (PuzlesManager::instance) {
         PuzlesManager::instance->OnCompletePuzle(puzleName);
     } else {
-        engine::Log::warning("no puzzle registry to complete " + puzleNameText(puzleName), object().name());
+        engine::Log::warning("no puzzle registry to complete " + engine::enumName(puzleName),
+                             object().name());
     }
 }
 

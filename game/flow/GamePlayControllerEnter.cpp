@@ -8,6 +8,7 @@
 #include "game/flow/GamePlayController.h"
 #include "game/flow/TransitionManager.h"
 #include "game/interface/GameUIManager.h"
+#include "game/shared/LevelScenes.h"
 
 namespace {
 
@@ -68,7 +69,9 @@ engine::Routine GamePlayController::EnterScenarioCutScene()
     const bool inHut = scene == GameScene::CASETA;
     if (inHut && !playerCatched()) {
         waitForSceneTransition = kHutArrivalCut;
-    } else if (inHut && TransitionManager::instance && TransitionManager::instance->previousScene == 4) {
+    } else if (inHut && TransitionManager::instance &&
+               LevelScenes::current().table().gameSceneAt(TransitionManager::instance->previousScene) ==
+                   GameScene::CASETA) {
         cutscene->setInitialTime(kHutCaughtAgainStart);
     }
     cutscene->play();

@@ -5,6 +5,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/TransitionManager.h"
+#include "game/shared/LevelScenes.h"
 
 void LogoBehaviour::describe(engine::TypeBuilder<LogoBehaviour>& type)
 {
@@ -63,7 +64,8 @@ void LogoBehaviour::finish()
     stopRoutine("PlayLogo");
     object().setActive(false);
     if (TransitionManager::instance) {
-        TransitionManager::instance->FadeOut(GameManager::instance ? 2 : 1, 1.0f);
+        const SceneKind next = GameManager::instance ? SceneKind::MENU : SceneKind::SETUP;
+        TransitionManager::instance->FadeOut(LevelScenes::current().table().indexOf(next), 1.0f);
     }
 }
 ENGINE_COMPONENT(LogoBehaviour)

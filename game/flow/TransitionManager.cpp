@@ -177,27 +177,23 @@ std::int64_t TransitionManager::maxAOADelayMilliseconds() const
 
 SceneType TransitionManager::GetSceneType(int id)
 {
-    switch (id) {
-    case 2:
-        return SceneType::MENU;
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-        return SceneType::GAMEPLAY;
-    case 8:
-        return SceneType::GAMEOVER;
-    case 9:
-        return SceneType::CUTSCENE;
-    default:
-        return SceneType::CONFIG;
-    }
+    return LevelScenes::current().table().typeAt(id);
 }
 
 int TransitionManager::playedTarget() const
 {
     return LevelScenes::current().playedIndexOf(targetScene);
+}
+
+bool TransitionManager::targetsTheStartOrTheFirstLevel() const
+{
+    const LevelScenes& scenes = LevelScenes::current();
+    return scenes.table().isStartUp(playedTarget()) || scenes.sceneAt(targetScene) == GameScene::BARRIO;
+}
+
+bool TransitionManager::previousSceneWasStartUp() const
+{
+    return LevelScenes::current().table().isStartUp(previousScene);
 }
 
 SceneType TransitionManager::sceneTypeOf(int id)
@@ -342,7 +338,7 @@ void TransitionManager::PrepareFadeOut()
     stopLoadingPoints();
     setActive(loadingMessage, false);
 
-    if (playedTarget() <= 3) {
+    if (targetsTheStartOrTheFirstLevel()) {
         setObjectActive(splashScreen, true);
         if (fillImage) {
             fillImage->setFillAmount(0.0f);
@@ -406,7 +402,7 @@ void TransitionManager::PrepareFadeIn()
     if (fadeBackground) {
         fadeBackground->setRaycastTarget(false);
     }
-    if (playedTarget() <= 3) {
+    if (targetsTheStartOrTheFirstLevel()) {
         fadeGroup(loadingMessageCanvasGroup, 0.0f, 0.25);
         return;
     }
@@ -512,10 +508,11 @@ engine::Routine TransitionManager::FadeOutFinished()
         engine::Log::info("Fade Out finished", object().name());
     }
     const int b = currentLoadedScene.index;
+    const LevelScenes& scenes = LevelScenes::current();
     if (GameManager::instance) {
-        if (b == 2) {
+        if (scenes.table().kindAt(b) == SceneKind::MENU) {
             GameManager::instance->OnMenuSceneFinished();
-        } else if (b >= 3) {
+        } else if (!scenes.table().isStartUp(b)) {
             GameManager::instance->startRoutine(GameManager::instance->OnGameplaySceneFinished());
         }
     }
@@ -549,12 +546,13 @@ engine::Routine TransitionManager::FadeOutFinished()
         engine::Log::info("Load scene " + std::to_string(targetScene), object().name());
     }
     const int played = playedTarget();
-    if (played > 3 || played == 1) {
-        loadScene(targetScene);
-    } else if (played == 2) {
-        startRoutine(LoadSceneDelayed(targetScene, previousScene < 3 ? 8.0 : 2.0));
-    } else if (played == 3) {
+    const SceneKind kind = scenes.table().kindAt(played);
+    if (kind == SceneKind::MENU) {
+        startRoutine(LoadSceneDelayed(targetScene, previousSceneWasStartUp() ? 8.0 : 2.0));
+    } else if (scenes.sceneAt(targetScene) == GameScene::BARRIO) {
         startRoutine(LoadSceneDelayed(targetScene, 2.0));
+    } else if (kind == SceneKind::SETUP || !scenes.table().isStartUp(played)) {
+        loadScene(targetScene);
     }
 }
 
@@ -566,7 +564,7 @@ engine::Routine TransitionManager::LoadSceneDelayed(int scene, double delay)
                           object().name());
     }
     co_await engine::wait::seconds(delay);
-    if (LevelScenes::current().playedIndexOf(scene) == 3 && FirstMenuController::instance) {
+    if (LevelScenes::current().sceneAt(scene) == GameScene::BARRIO && FirstMenuController::instance) {
         FirstMenuController::instance->ShowStartInterstitial();
     }
     if (logEnabled) {
@@ -598,10 +596,11 @@ engine::Routine TransitionManager::OnLevelFinishedLoading(engine::SceneHandle sc
     if (logEnabled) {
         engine::Log::info("Loaded scene is " + scene.name, object().name());
     }
-    if (scene.index == 0) {
+    const SceneTable& table = LevelScenes::current().table();
+    if (table.kindAt(scene.index) == SceneKind::LOGO) {
         co_return;
     }
-    if (scene.index == 1) {
+    if (table.kindAt(scene.index) == SceneKind::SETUP) {
         if (fillImage) {
             const engine::Ref<engine::Image> fill = fillImage;
             fillTween_ = tweens()
@@ -615,7 +614,7 @@ engine::Routine TransitionManager::OnLevelFinishedLoading(engine::SceneHandle sc
                                       engine::TweenTarget(fill))
                              .setEase(loadingProgressCurve);
         }
-        startRoutine(LoadSceneDelayed(2, 8.0));
+        startRoutine(LoadSceneDelayed(table.indexOf(SceneKind::MENU), 8.0));
         co_return;
     }
 

@@ -56,6 +56,9 @@ public:
     // The type of the scene at that build index as this run plays it: a
     // scene standing in for a level has that level's type.
     static SceneType sceneTypeOf(int id);
+    // The scene before the current one was one of the start-up (logo,
+    // set-up, menu): a level loaded after it starts a run.
+    bool previousSceneWasStartUp() const;
 
     // Remote switches
     void SetMaxAOADelay(int seconds) { maxAOADelaySecondsToDisplay = seconds; }
@@ -115,6 +118,9 @@ public:
 private:
     // The target's build index as it plays (a stand-in's that of its level).
     int playedTarget() const;
+    // The target plays as a start-up scene or the first level: the splash
+    // screen covers the load.
+    bool targetsTheStartOrTheFirstLevel() const;
     void PrepareFadeOut();
     void PrepareFadeIn();
     engine::Routine FadeOutFinished();

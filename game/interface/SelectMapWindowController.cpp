@@ -10,11 +10,12 @@
 #include "game/interface/MessagesManager.h"
 #include "game/shared/GamePorts.h"
 #include "game/shared/GameplayEvents.h"
+#include "game/shared/LevelScenes.h"
 
 void engine::FieldCodec<MapData>::assign(MapData& target, const Json& value, FieldReader& reader)
 {
     if (!value.is_object()) {
-        reader.fail("a map is {\"nameKey\": text, \"scene\": number, \"item\": reference, ...}");
+        reader.fail("a map is {\"nameKey\": text, \"scene\": level, \"item\": reference, ...}");
     }
     for (const auto& [key, member] : value.items()) {
         if (key == "nameKey") {
@@ -22,7 +23,7 @@ void engine::FieldCodec<MapData>::assign(MapData& target, const Json& value, Fie
         } else if (key == "descriptionKey") {
             FieldCodec<std::string>::assign(target.descriptionKey, member, reader);
         } else if (key == "scene") {
-            FieldCodec<int>::assign(target.scene, member, reader);
+            FieldCodec<GameScene>::assign(target.scene, member, reader);
         } else if (key == "item") {
             FieldCodec<Ref<MapSelectionItemBehaviour>>::assign(target.item, member, reader);
         } else if (key == "selectedIcon") {
@@ -166,11 +167,10 @@ void SelectMapWindowController::OnSelectItem(const MapData& selected)
 
 const MapData* SelectMapWindowController::GetMapData(int buildIndex) const
 {
-    const bool levelIndex = buildIndex >= 4 && buildIndex <= 9;
-    return GetMapDataOfScene(levelIndex ? buildIndex - 2 : kNeighbourhoodScene);
+    return GetMapDataOfScene(LevelScenes::current().table().locationAt(buildIndex));
 }
 
-const MapData* SelectMapWindowController::GetMapDataOfScene(int gameScene) const
+const MapData* SelectMapWindowController::GetMapDataOfScene(GameScene gameScene) const
 {
     const auto found = std::find_if(mapDataItems.begin(), mapDataItems.end(),
                                     [gameScene](const MapData& map) { return map.scene == gameScene; });
@@ -196,7 +196,7 @@ const MapData* SelectMapWindowController::recordOf(const MapSelectionItemBehavio
     return found == mapDataItems.end() ? nullptr : &*found;
 }
 
-void SelectMapWindowController::pick(int scene, bool completesGame) const
+void SelectMapWindowController::pick(GameScene scene, bool completesGame) const
 {
     if (gameplay("travel to the location picked")) {
         GameplayEvents::current().mapPicked.raise(MapPicked{scene, completesGame});

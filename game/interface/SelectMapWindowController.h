@@ -8,6 +8,7 @@
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/interface/MapData.h"
+#include "game/shared/GameFlowTypes.h"
 
 namespace engine {
 class Object;
@@ -26,7 +27,7 @@ public:
     static engine::StaticInstance<SelectMapWindowController> instance;
 
     // The neighbourhood: going back there ends the game.
-    static constexpr int kNeighbourhoodScene = 1;
+    static constexpr GameScene kNeighbourhoodScene = GameScene::BARRIO;
 
     void awake() override;
     void onDestroy() override;
@@ -40,11 +41,11 @@ public:
     void OnSelectItem(const MapSelectionItemBehaviour& selected);
     void OnSelectItem(const MapData& selected);
 
-    // The record of the level with that build index; the indices of no
-    // level (outside 4 to 9) read as the neighbourhood's. None when the
-    // level has no record.
+    // The record of the location with that build index (the scene table's
+    // location: the menu and the scenes that are no game scene read as the
+    // neighbourhood). None when the location has no record.
     const MapData* GetMapData(int buildIndex) const;
-    const MapData* GetMapDataOfScene(int gameScene) const;
+    const MapData* GetMapDataOfScene(GameScene gameScene) const;
     // The icons of the entry's record; empty when it has none.
     std::string GetSelectedSprite(const MapSelectionItemBehaviour& item) const;
     std::string GetNotSelectedSprite(const MapSelectionItemBehaviour& item) const;
@@ -58,7 +59,7 @@ private:
     // The gameplay side, or a warning naming what it was wanted for.
     MapSelectionPort* gameplay(const char* forWhat) const;
     // Sends the player to the game scene picked, when there is a gameplay side.
-    void pick(int scene, bool completesGame) const;
+    void pick(GameScene scene, bool completesGame) const;
     void unselectAll();
     // A pick that the window cannot take: logged, and the window stays open.
     bool refuseBrokenPick(const std::string& error);

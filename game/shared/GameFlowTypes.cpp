@@ -1,7 +1,5 @@
 #include "game/shared/GameFlowTypes.h"
 
-#include <string>
-
 void engine::FieldCodec<GameModeData>::assign(GameModeData& target, const Json& value, FieldReader& reader)
 {
     if (!value.is_object()) {
@@ -39,14 +37,6 @@ void engine::FieldCodec<BetweenCutScene>::assign(BetweenCutScene& target, const 
     }
 }
 
-namespace {
-
-// The logo, set-up and menu scenes, the levels, the game-over scene and the
-// cutscene scene.
-constexpr int lastFixedSceneIndex = 9;
-
-} // namespace
-
 void engine::FieldCodec<LevelStandIn>::assign(LevelStandIn& target, const Json& value, FieldReader& reader)
 {
     if (!value.is_object()) {
@@ -63,11 +53,6 @@ void engine::FieldCodec<LevelStandIn>::assign(LevelStandIn& target, const Json& 
             }
         } else if (key == "buildIndex") {
             FieldCodec<int>::assign(target.buildIndex, member, reader);
-            if (target.buildIndex <= lastFixedSceneIndex) {
-                reader.fail("a level stand-in's build index must come after the fixed scenes 0 to " +
-                            std::to_string(lastFixedSceneIndex) + ", not " +
-                            std::to_string(target.buildIndex));
-            }
         } else {
             reader.fail("unknown level stand-in key \"" + key + "\"");
         }

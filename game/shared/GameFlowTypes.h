@@ -8,7 +8,7 @@
 #include "engine/core/FieldReader.h"
 
 // The shared enumerations of the game flow. Authored scenes store them by
-// number or by name.
+// number or by name (the names below).
 enum class GameMode { GHOST = 0, NORMAL = 1, HARD = 2, EXTREME = 3 };
 enum class GameScene {
     MENU = 0,
@@ -36,12 +36,67 @@ enum class SceneType { CONFIG = 0, MENU = 1, GAMEPLAY = 2, CUTSCENE = 3, GAMEOVE
 
 template <>
 struct engine::EnumNames<GameMode> {
-    static constexpr std::array<std::string_view, 4> names{"GHOST", "NORMAL", "HARD", "EXTREME"};
+    static constexpr engine::EnumName<GameMode> names[]{
+        {GameMode::GHOST, "GHOST"},
+        {GameMode::NORMAL, "NORMAL"},
+        {GameMode::HARD, "HARD"},
+        {GameMode::EXTREME, "EXTREME"},
+    };
 };
 template <>
 struct engine::EnumNames<GameScene> {
-    static constexpr std::array<std::string_view, 8> names{"MENU",       "BARRIO", "CASETA",    "BARRIONUEVO",
-                                                           "CEMENTERIO", "CINE",   "GAMEOVER1", "CUTSCENES"};
+    static constexpr engine::EnumName<GameScene> names[]{
+        {GameScene::MENU, "MENU"},
+        {GameScene::BARRIO, "BARRIO"},
+        {GameScene::CASETA, "CASETA"},
+        {GameScene::BARRIONUEVO, "BARRIONUEVO"},
+        {GameScene::CEMENTERIO, "CEMENTERIO"},
+        {GameScene::CINE, "CINE"},
+        {GameScene::GAMEOVER1, "GAMEOVER1"},
+        {GameScene::CUTSCENES, "CUTSCENES"},
+    };
+};
+template <>
+struct engine::EnumNames<HintType> {
+    static constexpr engine::EnumName<HintType> names[]{
+        {HintType::ITEM, "ITEM"},
+        {HintType::PUZLE, "PUZLE"},
+    };
+};
+template <>
+struct engine::EnumNames<CheckBoxType> {
+    static constexpr engine::EnumName<CheckBoxType> names[]{
+        {CheckBoxType::TUTORIAL, "TUTORIAL"},           {CheckBoxType::BLOOD, "BLOOD"},
+        {CheckBoxType::LIGHT_EFFECTS, "LIGHT_EFFECTS"}, {CheckBoxType::GRAPHICS_QUALITY, "GRAPHICS_QUALITY"},
+        {CheckBoxType::REMOVE_ADS, "REMOVE_ADS"},       {CheckBoxType::LANGUAGE, "LANGUAGE"},
+        {CheckBoxType::SUBTITLES, "SUBTITLES"},
+    };
+};
+template <>
+struct engine::EnumNames<SliderType> {
+    static constexpr engine::EnumName<SliderType> names[]{
+        {SliderType::MUSIC, "MUSIC"},
+        {SliderType::SOUND, "SOUND"},
+        {SliderType::SENSIBILITY, "SENSIBILITY"},
+        {SliderType::INTERFACE, "INTERFACE"},
+        {SliderType::JOYSTICK, "JOYSTICK"},
+    };
+};
+template <>
+struct engine::EnumNames<GameplayState> {
+    static constexpr engine::EnumName<GameplayState> names[]{
+        {GameplayState::Starting, "Starting"}, {GameplayState::Playing, "Playing"},
+        {GameplayState::Catched, "Catched"},   {GameplayState::Ending, "Ending"},
+        {GameplayState::GameOver, "GameOver"},
+    };
+};
+template <>
+struct engine::EnumNames<SceneType> {
+    static constexpr engine::EnumName<SceneType> names[]{
+        {SceneType::CONFIG, "CONFIG"},     {SceneType::MENU, "MENU"},
+        {SceneType::GAMEPLAY, "GAMEPLAY"}, {SceneType::CUTSCENE, "CUTSCENE"},
+        {SceneType::GAMEOVER, "GAMEOVER"},
+    };
 };
 
 // The rule texts shown for one game mode (authored).
@@ -60,8 +115,8 @@ struct BetweenCutScene {
     bool completed = false;
 };
 
-// A scene outside the levels' build indices that plays as one of them (a
-// test level of the content, say): its items, puzzles, player placement,
+// An extra scene of the build table (not one of the road's) that plays as a
+// level (a test level of the content, say): its items, puzzles, player placement,
 // loading and way out are those of that level; journeys from or to it play
 // no between-level cutscene (authored).
 struct LevelStandIn {

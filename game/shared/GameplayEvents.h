@@ -4,6 +4,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/core/Math.h"
+#include "game/shared/GameFlowTypes.h"
 
 namespace engine {
 class Component;
@@ -45,7 +46,7 @@ struct LadderLeft {
 // A location picked on the travel map: its game scene, and whether going
 // there completes the game (the neighbourhood, with the spare keys).
 struct MapPicked {
-    int scene = 0;
+    GameScene scene = GameScene::MENU;
     bool completesGame = false;
 };
 

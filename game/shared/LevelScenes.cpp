@@ -4,20 +4,13 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/ContentLibrary.h"
 #include "engine/core/Runtime.h"
 
-namespace {
-
-constexpr int firstLevelIndex = 3;
-constexpr int lastLevelIndex = 8; // the game-over scene
-constexpr int levelIndexOffset = 2;
-
-int fixedIndexOf(GameScene scene)
+LevelScenes::LevelScenes(engine::Runtime& runtime)
+    : table_(runtime.content().buildTable(), (runtime.content().root() / "build.json").string())
 {
-    return static_cast<int>(scene) + levelIndexOffset;
 }
-
-} // namespace
 
 LevelScenes& LevelScenes::current()
 {
@@ -28,6 +21,13 @@ void LevelScenes::setStandIns(const std::vector<LevelStandIn>& standIns)
 {
     standIns_.clear();
     for (const LevelStandIn& standIn : standIns) {
+        if (table_.kindAt(standIn.buildIndex) != SceneKind::EXTRA) {
+            engine::Log::warning("a stand-in for " + engine::enumName(standIn.scene) + " on build index " +
+                                 std::to_string(standIn.buildIndex) + ", a scene of the road (" +
+                                 engine::enumName(table_.kindAt(standIn.buildIndex)) +
+                                 ") and not an extra scene, is left out");
+            continue;
+        }
         const bool taken =
             std::any_of(standIns_.begin(), standIns_.end(), [&standIn](const LevelStandIn& kept) {
                 return kept.buildIndex == standIn.buildIndex || kept.scene == standIn.scene;
@@ -54,8 +54,9 @@ GameScene LevelScenes::sceneAt(int buildIndex) const
     if (const LevelStandIn* standIn = standInAt(buildIndex)) {
         return standIn->scene;
     }
-    if (buildIndex >= firstLevelIndex && buildIndex <= lastLevelIndex) {
-        return static_cast<GameScene>(buildIndex - levelIndexOffset);
+    const SceneKind kind = table_.kindAt(buildIndex);
+    if (kind == SceneKind::LEVEL || kind == SceneKind::GAMEOVER) {
+        return table_.gameSceneAt(buildIndex).value_or(GameScene::MENU);
     }
     return GameScene::MENU;
 }
@@ -73,5 +74,8 @@ std::optional<int> LevelScenes::standInIndexFor(GameScene scene) const
 int LevelScenes::playedIndexOf(int buildIndex) const
 {
     const LevelStandIn* standIn = standInAt(buildIndex);
-    return standIn ? fixedIndexOf(standIn->scene) : buildIndex;
+    if (!standIn) {
+        return buildIndex;
+    }
+    return table_.findIndex(standIn->scene).value_or(buildIndex);
 }

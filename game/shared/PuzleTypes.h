@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "engine/core/EnumNames.h"
 
 // The vocabularies of puzzles and carryable items. Authored scenes store
 // these numbers, so they never change (19 is not a puzzle).
@@ -75,6 +75,84 @@ enum class PuzleItemName {
 
 enum class PuzleType { Main = 0, Secondary = 1 };
 
-// The enumerator's own name ("READ_MAP"); the number for a value without one.
-std::string puzleNameText(PuzleName name);
-std::string puzleItemNameText(PuzleItemName name);
+// Authored and logged by these names ("READ_MAP") or by number.
+template <>
+struct engine::EnumNames<PuzleName> {
+    static constexpr engine::EnumName<PuzleName> names[]{
+        {PuzleName::NONE, "NONE"},
+        {PuzleName::OPEN_START_ROOM_WINDOW, "OPEN_START_ROOM_WINDOW"},
+        {PuzleName::PLACE_MANTAS, "PLACE_MANTAS"},
+        {PuzleName::HIDE_DOG_HOUSE, "HIDE_DOG_HOUSE"},
+        {PuzleName::PLACE_MAP, "PLACE_MAP"},
+        {PuzleName::READ_MAP, "READ_MAP"},
+        {PuzleName::CAPTURAR_GATO, "CAPTURAR_GATO"},
+        {PuzleName::CONSEGUIR_RELOJ, "CONSEGUIR_RELOJ"},
+        {PuzleName::CONSEGUIR_ALLEN, "CONSEGUIR_ALLEN"},
+        {PuzleName::CONSEGUIR_BOMBONA, "CONSEGUIR_BOMBONA"},
+        {PuzleName::USAR_TIROLINA, "USAR_TIROLINA"},
+        {PuzleName::CONSEGUIR_CERILLAS, "CONSEGUIR_CERILLAS"},
+        {PuzleName::BUSCAR_PERFUME, "BUSCAR_PERFUME"},
+        {PuzleName::CONSEGUIR_POMO, "CONSEGUIR_POMO"},
+        {PuzleName::ACCEDER_CAPILLA, "ACCEDER_CAPILLA"},
+        {PuzleName::CONSEGUIR_LLAVE_EMERGENCIA, "CONSEGUIR_LLAVE_EMERGENCIA"},
+        {PuzleName::ACCEDER_TEJADO_CASETA, "ACCEDER_TEJADO_CASETA"},
+        {PuzleName::ROMPER_TABLON_CASETA, "ROMPER_TABLON_CASETA"},
+        {PuzleName::ACCEDER_TIENDA_COMICS, "ACCEDER_TIENDA_COMICS"},
+        {PuzleName::CONSEGUIR_VELAS, "CONSEGUIR_VELAS"},
+        {PuzleName::COLOCAR_RELOJ, "COLOCAR_RELOJ"},
+        {PuzleName::COLOCAR_BOMBONA, "COLOCAR_BOMBONA"},
+        {PuzleName::COLOCAR_CERILLAS, "COLOCAR_CERILLAS"},
+        {PuzleName::ACCEDER_ALTAR, "ACCEDER_ALTAR"},
+        {PuzleName::COLOCAR_VELAS, "COLOCAR_VELAS"},
+        {PuzleName::USE_KEYBOARD, "USE_KEYBOARD"},
+        {PuzleName::SEARCH_COMICS_CARD, "SEARCH_COMICS_CARD"},
+        {PuzleName::QUITAR_MANTAS, "QUITAR_MANTAS"},
+        {PuzleName::MIKE_FIRST_TALK, "MIKE_FIRST_TALK"},
+        {PuzleName::CHARLIE_FIRST_TALK, "CHARLIE_FIRST_TALK"},
+        {PuzleName::GET_CHARLIE_GUN, "GET_CHARLIE_GUN"},
+        {PuzleName::CINEMATICA_TUMBA_PADRE_VUZ, "CINEMATICA_TUMBA_PADRE_VUZ"},
+        {PuzleName::LOCAL_ABANDONADO_ABIERTO, "LOCAL_ABANDONADO_ABIERTO"},
+        {PuzleName::MOVER_JAULA_CIRCO, "MOVER_JAULA_CIRCO"},
+        {PuzleName::ABRIR_COMPUERTA_SUELO_CIRCO, "ABRIR_COMPUERTA_SUELO_CIRCO"},
+        {PuzleName::BREAK_CIRCUS_PATCH, "BREAK_CIRCUS_PATCH"},
+        {PuzleName::ABRIR_JAULA, "ABRIR_JAULA"},
+    };
+};
+template <>
+struct engine::EnumNames<PuzleItemName> {
+    static constexpr engine::EnumName<PuzleItemName> names[]{
+        {PuzleItemName::NONE, "NONE"},
+        {PuzleItemName::MANTAS, "MANTAS"},
+        {PuzleItemName::MAP, "MAP"},
+        {PuzleItemName::CERILLAS, "CERILLAS"},
+        {PuzleItemName::POMO, "POMO"},
+        {PuzleItemName::BOMBONA, "BOMBONA"},
+        {PuzleItemName::DESPERTADOR, "DESPERTADOR"},
+        {PuzleItemName::CUBO_RUBIK, "CUBO_RUBIK"},
+        {PuzleItemName::COLONIA, "COLONIA"},
+        {PuzleItemName::PEPINILLOS, "PEPINILLOS"},
+        {PuzleItemName::BOTIQUIN, "BOTIQUIN"},
+        {PuzleItemName::PASE_ESPECIAL, "PASE_ESPECIAL"},
+        {PuzleItemName::CANDLES, "CANDLES"},
+        {PuzleItemName::CAT, "CAT"},
+        {PuzleItemName::LLAVE_ALLEN, "LLAVE_ALLEN"},
+        {PuzleItemName::PERCHA, "PERCHA"},
+        {PuzleItemName::ALICATES, "ALICATES"},
+        {PuzleItemName::LLAVE_PUERTA_EMERGENCIA, "LLAVE_PUERTA_EMERGENCIA"},
+        {PuzleItemName::MARTILLO, "MARTILLO"},
+        {PuzleItemName::COMIDA_GATO, "COMIDA_GATO"},
+        {PuzleItemName::PELUCHE_1, "PELUCHE_1"},
+        {PuzleItemName::TIRACHINAS, "TIRACHINAS"},
+        {PuzleItemName::PISTOLA_BOLAS, "PISTOLA_BOLAS"},
+        {PuzleItemName::PELUCHE_2, "PELUCHE_2"},
+        {PuzleItemName::PELUCHE_3, "PELUCHE_3"},
+        {PuzleItemName::LLAVES_REPUESTO, "LLAVES_REPUESTO"},
+    };
+};
+template <>
+struct engine::EnumNames<PuzleType> {
+    static constexpr engine::EnumName<PuzleType> names[]{
+        {PuzleType::Main, "Main"},
+        {PuzleType::Secondary, "Secondary"},
+    };
+};

@@ -131,8 +131,7 @@ void ContainerBehaviour::UseKeyOrRefuse()
         if (GamePlayController* controller = GamePlayController::instance.get()) {
             controller->OnUsePuzleItem(containerKey);
         } else {
-            engine::Log::warning("no gameplay controller to report the key " +
-                                     puzleItemNameText(containerKey),
+            engine::Log::warning("no gameplay controller to report the key " + engine::enumName(containerKey),
                                  object().name());
         }
         return;
@@ -289,13 +288,6 @@ void ContainerBehaviour::stopMovement() const
     if (mTrans) {
         engine::Runtime::current()->service<engine::TweenManager>().killAll(*mTrans);
     }
-}
-
-std::string containerStateText(ContainerBehaviour::ContainerState state)
-{
-    const auto index = static_cast<std::size_t>(state);
-    const auto& names = engine::EnumNames<ContainerBehaviour::ContainerState>::names;
-    return index < names.size() ? std::string(names[index]) : std::to_string(static_cast<int>(state));
 }
 
 ENGINE_COMPONENT(ContainerBehaviour)

@@ -117,8 +117,12 @@ using ContainerState = ContainerBehaviour::ContainerState;
 
 template <>
 struct engine::EnumNames<ContainerBehaviour::ContainerState> {
-    static constexpr std::array<std::string_view, 6> names{"OPENED",         "CLOSED",  "CLOSED_WITH_KEY",
-                                                           "CLOSED_BLOCKED", "CLOSING", "OPENING"};
+    static constexpr engine::EnumName<ContainerBehaviour::ContainerState> names[]{
+        {ContainerBehaviour::ContainerState::OPENED, "OPENED"},
+        {ContainerBehaviour::ContainerState::CLOSED, "CLOSED"},
+        {ContainerBehaviour::ContainerState::CLOSED_WITH_KEY, "CLOSED_WITH_KEY"},
+        {ContainerBehaviour::ContainerState::CLOSED_BLOCKED, "CLOSED_BLOCKED"},
+        {ContainerBehaviour::ContainerState::CLOSING, "CLOSING"},
+        {ContainerBehaviour::ContainerState::OPENING, "OPENING"},
+    };
 };
-
-std::string containerStateText(ContainerBehaviour::ContainerState state);

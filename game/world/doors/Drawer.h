@@ -17,7 +17,10 @@ enum class AxisType { FORWARD = 0, RIGHT = 1 };
 
 template <>
 struct engine::EnumNames<AxisType> {
-    static constexpr std::array<std::string_view, 2> names{"FORWARD", "RIGHT"};
+    static constexpr engine::EnumName<AxisType> names[]{
+        {AxisType::FORWARD, "FORWARD"},
+        {AxisType::RIGHT, "RIGHT"},
+    };
 };
 
 // A drawer or locker: slides along one local axis between two coordinates.

@@ -407,7 +407,7 @@ void VuzBehaviour::ChangeState(VuzState newState)
     needChangeState = false;
     state = newState;
     engine::Runtime::current()->service<engine::TweenManager>().killAll(transform());
-    note("ChangeState: " + vuzStateName(newState));
+    note("ChangeState: " + engine::enumName(newState));
     enterState(newState);
 }
 
@@ -500,7 +500,7 @@ void VuzBehaviour::onPathComputed(bool error)
         return;
     }
     if (error) {
-        note("Ha fallado calcular el path para el desiredState:" + vuzStateName(state));
+        note("Ha fallado calcular el path para el desiredState:" + engine::enumName(state));
         return;
     }
     if (needChangeState) {
@@ -514,7 +514,7 @@ void VuzBehaviour::onTargetReached()
     if (isVuzBusyState(state)) {
         return;
     }
-    note("On Target Reached: " + vuzStateName(state));
+    note("On Target Reached: " + engine::enumName(state));
     switch (state) {
     case VuzState::FOLLOWING_PLAYER:
         StartRandomWay();

@@ -58,42 +58,59 @@ enum class StandUpState { STANDUP = 0, CROUCH = 1 };
 
 template <>
 struct engine::EnumNames<VuzState> {
-    static constexpr std::array<std::string_view, 15> names{"NONE",
-                                                            "IDLE",
-                                                            "LOOKING_AROUND",
-                                                            "SEEN_PLAYER",
-                                                            "FOLLOWING_PLAYER",
-                                                            "GO_TO_HIDE",
-                                                            "FOLLOWING_LAST_SEEN_POSITION",
-                                                            "FOLLOWING_LAST_HEARD_POSITION",
-                                                            "RANDOM_WAY",
-                                                            "ATTACK",
-                                                            "HEAR_NOISE",
-                                                            "SLEEP",
-                                                            "DEAD",
-                                                            "HIT",
-                                                            "TOMB"};
+    static constexpr engine::EnumName<VuzState> names[]{
+        {VuzState::NONE, "NONE"},
+        {VuzState::IDLE, "IDLE"},
+        {VuzState::LOOKING_AROUND, "LOOKING_AROUND"},
+        {VuzState::SEEN_PLAYER, "SEEN_PLAYER"},
+        {VuzState::FOLLOWING_PLAYER, "FOLLOWING_PLAYER"},
+        {VuzState::GO_TO_HIDE, "GO_TO_HIDE"},
+        {VuzState::FOLLOWING_LAST_SEEN_POSITION, "FOLLOWING_LAST_SEEN_POSITION"},
+        {VuzState::FOLLOWING_LAST_HEARD_POSITION, "FOLLOWING_LAST_HEARD_POSITION"},
+        {VuzState::RANDOM_WAY, "RANDOM_WAY"},
+        {VuzState::ATTACK, "ATTACK"},
+        {VuzState::HEAR_NOISE, "HEAR_NOISE"},
+        {VuzState::SLEEP, "SLEEP"},
+        {VuzState::DEAD, "DEAD"},
+        {VuzState::HIT, "HIT"},
+        {VuzState::TOMB, "TOMB"},
+    };
 };
 template <>
 struct engine::EnumNames<VuzTarget> {
-    static constexpr std::array<std::string_view, 7> names{
-        "NONE", "PLAYER", "RANDOM", "DOOR", "NOISE", "LAST_SEEN_PLAYER_POSITION", "SLEEP"};
+    static constexpr engine::EnumName<VuzTarget> names[]{
+        {VuzTarget::NONE, "NONE"},     {VuzTarget::PLAYER, "PLAYER"},
+        {VuzTarget::RANDOM, "RANDOM"}, {VuzTarget::DOOR, "DOOR"},
+        {VuzTarget::NOISE, "NOISE"},   {VuzTarget::LAST_SEEN_PLAYER_POSITION, "LAST_SEEN_PLAYER_POSITION"},
+        {VuzTarget::SLEEP, "SLEEP"},
+    };
 };
 template <>
 struct engine::EnumNames<VuzAnimation> {
-    static constexpr std::array<std::string_view, 14> names{
-        "NONE",      "IDLE",  "RUN",   "WALK", "ATTACK",    "OPENING",     "LOOKING",
-        "WALK_FAST", "SCARE", "SLEEP", "HIT",  "STAIRS_UP", "STAIRS_DOWN", "TOMB"};
+    static constexpr engine::EnumName<VuzAnimation> names[]{
+        {VuzAnimation::NONE, "NONE"},
+        {VuzAnimation::IDLE, "IDLE"},
+        {VuzAnimation::RUN, "RUN"},
+        {VuzAnimation::WALK, "WALK"},
+        {VuzAnimation::ATTACK, "ATTACK"},
+        {VuzAnimation::OPENING, "OPENING"},
+        {VuzAnimation::LOOKING, "LOOKING"},
+        {VuzAnimation::WALK_FAST, "WALK_FAST"},
+        {VuzAnimation::SCARE, "SCARE"},
+        {VuzAnimation::SLEEP, "SLEEP"},
+        {VuzAnimation::HIT, "HIT"},
+        {VuzAnimation::STAIRS_UP, "STAIRS_UP"},
+        {VuzAnimation::STAIRS_DOWN, "STAIRS_DOWN"},
+        {VuzAnimation::TOMB, "TOMB"},
+    };
 };
 template <>
 struct engine::EnumNames<StandUpState> {
-    static constexpr std::array<std::string_view, 2> names{"STANDUP", "CROUCH"};
+    static constexpr engine::EnumName<StandUpState> names[]{
+        {StandUpState::STANDUP, "STANDUP"},
+        {StandUpState::CROUCH, "CROUCH"},
+    };
 };
-
-// The name as the enumeration spells it ("FOLLOWING_PLAYER"); the number for
-// a value outside it.
-std::string vuzStateName(VuzState state);
-std::string vuzTargetName(VuzTarget target);
 
 // The states in which he neither decides nor reacts to paths or arrivals.
 bool isVuzBusyState(VuzState state);

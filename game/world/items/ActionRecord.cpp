@@ -38,7 +38,7 @@ void makePuzleAction(PuzleName name, const InteractableItem& item)
     if (GamePlayController::instance) {
         GamePlayController::instance->OnMakePuzleAction(name, true);
     } else {
-        engine::Log::warning("no level controller for the puzzle action " + puzleNameText(name),
+        engine::Log::warning("no level controller for the puzzle action " + engine::enumName(name),
                              item.object().name());
     }
 }

@@ -14,7 +14,10 @@ enum class ActionAnimationName { WINDOW_MANTAS_TRANSITION = 0, WINDOW_JUMP = 1 }
 
 template <>
 struct engine::EnumNames<ActionAnimationName> {
-    static constexpr std::array<std::string_view, 2> names{"WINDOW_MANTAS_TRANSITION", "WINDOW_JUMP"};
+    static constexpr engine::EnumName<ActionAnimationName> names[]{
+        {ActionAnimationName::WINDOW_MANTAS_TRANSITION, "WINDOW_MANTAS_TRANSITION"},
+        {ActionAnimationName::WINDOW_JUMP, "WINDOW_JUMP"},
+    };
 };
 template <>
 struct engine::FieldCodec<AnimationActionData> {

@@ -37,7 +37,7 @@ void UsePuzleActionWeapon::Initialize()
         nameKey = record->nameKey;
         interactionKey = record->interactionKey;
     } else {
-        engine::Log::warning("no item record " + puzleItemNameText(interactableItemName), object().name());
+        engine::Log::warning("no item record " + engine::enumName(interactableItemName), object().name());
     }
     InteractableItem::Initialize();
 }

@@ -80,7 +80,7 @@ void UsePuzleItemAction::InteractAction()
     if (GamePlayController::instance) {
         GamePlayController::instance->OnUsePuzleItem(actionName, true);
     } else {
-        engine::Log::warning("no level controller to use " + puzleItemNameText(useItemName) + " in",
+        engine::Log::warning("no level controller to use " + engine::enumName(useItemName) + " in",
                              object().name());
     }
     interactionAvailable = false;
@@ -104,7 +104,7 @@ void UsePuzleItemAction::CompleteInteract()
                                            : engine::Ref<PuzleItemBehaviour>{};
     if (!player || !needed) {
         engine::Log::warning("no " +
-                                 std::string(player ? "item " + puzleItemNameText(useItemName) : "player") +
+                                 std::string(player ? "item " + engine::enumName(useItemName) : "player") +
                                  " to complete the action with",
                              object().name());
         return;

@@ -9,52 +9,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/shared/GameFlowTypes.h"
+#include "game/shared/InteractableItemName.h"
 #include "game/shared/PuzleTypes.h"
-
-// The fixed (not carryable) interactables. Authored scenes store these
-// numbers, so they never change.
-enum class InteractableItemName {
-    NONE = -1,
-    DOOR = 0,
-    DRAWER = 1,
-    LOCKER = 2,
-    VALLA = 3,
-    VENTANA = 4,
-    MESA = 5,
-    MAPA = 6,
-    CABLES = 7,
-    CLAVO = 8,
-    VUZ_ITEMS = 9,
-    WALL = 10,
-    VUZ_DIARY = 11,
-    LADDER = 12,
-    BOTON = 13,
-    COMPUERTA = 14,
-    PALANCA = 15,
-    ARCADE = 16,
-    TEJA = 17,
-    TORNILLO = 18,
-    CAJA_HERRAMIENTAS = 19,
-    SILLA = 20,
-    TABLON_MADERA = 21,
-    CABLE = 22,
-    KEYBOARD = 23,
-    PAPELERA = 24,
-    MIKE = 25,
-    CHARLIE = 26,
-    LIS = 27,
-    CAMA = 28,
-    COLUMNA = 29,
-    TEJADO = 30,
-    LÁPIDA = 31,
-    ALAMBRE = 32,
-    PARCHE = 33,
-    PESTILLO = 34,
-    JAULA = 35,
-    LAPIDA_VELAS = 36,
-    CAR_TRUNK = 37,
-    TAPA = 38
-};
 
 // The registry record of one fixed interactable: the translation keys of its
 // name, its action and the text shown while the action cannot be done yet,

@@ -98,7 +98,7 @@ engine::Routine InteractableItemsManager::MakeInstances()
         engine::Ref<PuzleItemBehaviour> item =
             made ? made->getComponent<PuzleItemBehaviour>() : engine::Ref<PuzleItemBehaviour>{};
         if (!item) {
-            engine::Log::warning("the template of " + puzleItemNameText(record.name) +
+            engine::Log::warning("the template of " + engine::enumName(record.name) +
                                      " makes no carried item",
                                  object().name());
             if (made) {
@@ -172,7 +172,7 @@ bool InteractableItemsManager::readyForTheCemeteryNow(PuzleItemName name) const
 {
     const PuzleItemData* record = GetPuzleItemData(name);
     if (!record) {
-        engine::Log::warning("no item record for " + puzleItemNameText(name), object().name());
+        engine::Log::warning("no item record for " + engine::enumName(name), object().name());
         return false;
     }
     const PlayerController* player = PlayerController::instance.get();
@@ -211,7 +211,7 @@ void InteractableItemsManager::Initialize(GameScene /*gameScene*/,
         }
         PuzleItemData* data = GetPuzleItemData(item->itemName);
         if (!data) {
-            engine::Log::warning("no item record for " + puzleItemNameText(item->itemName),
+            engine::Log::warning("no item record for " + engine::enumName(item->itemName),
                                  item->object().name());
             continue;
         }
@@ -283,13 +283,13 @@ void InteractableItemsManager::PlaceAtStartLocation(
     }
     if (!holder && location.holderID != -1) {
         engine::Log::warning("no item holder " + std::to_string(location.holderID) + " for " +
-                                 puzleItemNameText(data.name) + ": placed in world coordinates",
+                                 engine::enumName(data.name) + ": placed in world coordinates",
                              item.object().name());
     }
     item.object().setActive(true);
     UpdateItemPosition(item, data, &location, holder);
     item.setKinematic(true);
-    engine::Log::info(puzleItemNameText(data.name) + " placed at its start " +
+    engine::Log::info(engine::enumName(data.name) + " placed at its start " +
                           positionText(item.transform().position()),
                       object().name());
 }

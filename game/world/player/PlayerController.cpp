@@ -161,7 +161,7 @@ void PlayerController::InitializeOnStartScene()
     onCar = false;
     if (travellingWithItemName != PuzleItemName::NONE) {
         SetPuzleItemNameInHand(travellingWithItemName, false);
-        engine::Log::info(puzleItemNameText(travellingWithItemName) + " in the hand again", object().name());
+        engine::Log::info(engine::enumName(travellingWithItemName) + " in the hand again", object().name());
         if (GameUIManager::instance) {
             GameUIManager::instance->CheckMunicion();
         }
@@ -180,7 +180,7 @@ void PlayerController::OnFinalize()
     cancelInvoke();
     if (carryingItem && currentItem) {
         travellingWithItemName = currentItem->itemName;
-        engine::Log::info("carrying " + puzleItemNameText(travellingWithItemName) + " out of the level",
+        engine::Log::info("carrying " + engine::enumName(travellingWithItemName) + " out of the level",
                           object().name());
         if (PuzleItemData* record = currentItem->data()) {
             record->travellingWithPlayer = true;
@@ -263,7 +263,7 @@ void PlayerController::TakeItem(PuzleItemBehaviour& item)
     currentItem = engine::Ref<PuzleItemBehaviour>{item};
     HoldInHand(item);
     startRoutine("ItemToHandRoutine");
-    engine::Log::info("took " + puzleItemNameText(item.itemName), object().name());
+    engine::Log::info("took " + engine::enumName(item.itemName), object().name());
     engine::Runtime::current()->service<engine::AudioManager>().play("grab_item", 1.0f);
     if (GamePlayController::instance) {
         GamePlayController::instance->OnTakePuzleItem(item);
@@ -382,7 +382,7 @@ void PlayerController::SetPuzleItemNameInHand(PuzleItemName itemName, bool dropI
                                                ? InteractableItemsManager::instance->GetPuzleItem(itemName)
                                                : engine::Ref<PuzleItemBehaviour>{};
     if (!item) {
-        engine::Log::warning("no item " + puzleItemNameText(itemName) + " to put in the hand",
+        engine::Log::warning("no item " + engine::enumName(itemName) + " to put in the hand",
                              object().name());
         return;
     }
@@ -419,7 +419,7 @@ void PlayerController::Shoot()
         return;
     }
     // The game has no weapons to shoot with yet.
-    engine::Log::warning("no weapons to shoot " + puzleItemNameText(weapon), object().name());
+    engine::Log::warning("no weapons to shoot " + engine::enumName(weapon), object().name());
 }
 
 PuzleItemName PlayerController::carriedItemNow() const

@@ -75,7 +75,7 @@ void PuzleItemBehaviour::Initialize()
     } else {
         // Every placed item needs its record; without one it keeps its
         // authored texts and still works.
-        engine::Log::warning("no item record for " + puzleItemNameText(itemName), object().name());
+        engine::Log::warning("no item record for " + engine::enumName(itemName), object().name());
     }
     if (engine::Ref<engine::Object> glow = object().findChild("EfectoBrillo")) {
         brillo = glow;
@@ -109,7 +109,7 @@ void PuzleItemBehaviour::OnTakeItem(bool byPlayerInteraction)
         if (PlayerController::instance) {
             PlayerController::instance->TakeItem(*this);
         } else {
-            engine::Log::warning("no player to take " + puzleItemNameText(itemName), object().name());
+            engine::Log::warning("no player to take " + engine::enumName(itemName), object().name());
         }
     }
     if (brillo) {

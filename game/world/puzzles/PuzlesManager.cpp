@@ -77,7 +77,7 @@ void PuzlesManager::OnCompletePuzle(PuzleName pName)
             return;
         }
     }
-    engine::Log::warning("No se ha encontrado el puzle " + puzleNameText(pName) + " en la lista",
+    engine::Log::warning("No se ha encontrado el puzle " + engine::enumName(pName) + " en la lista",
                          object().name());
 }
 

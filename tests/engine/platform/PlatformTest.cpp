@@ -209,7 +209,7 @@ TEST_F(PlatformTest, TheRuntimeServiceUsesDesktopBackEndsOrAFake)
     fake.setSafeArea({0, 90, 1080, 2220});
 
     EXPECT_EQ(platform.application().platform(), engine::PlatformKind::Android);
-    EXPECT_STREQ(engine::platformKindName(platform.application().platform()), "android");
+    EXPECT_EQ(engine::enumName(platform.application().platform()), "android");
     EXPECT_EQ(platform.application().versionCode(), 42);
     EXPECT_EQ(platform.application().versionText(), "3.0");
     EXPECT_EQ(platform.application().packageId(), "com.example.android");

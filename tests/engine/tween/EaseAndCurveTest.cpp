@@ -36,20 +36,19 @@ TEST(EaseTest, NamedEasesStartAtZeroEndAtOneAndFollowTheirCurveBetween)
         {Ease::InBounce, 0.234375},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(engine::easeName(c.ease)));
+        SCOPED_TRACE(engine::enumName(c.ease));
         EXPECT_EQ(engine::evaluateEase(c.ease, 0.0f), 0.0f);
         EXPECT_EQ(engine::evaluateEase(c.ease, 1.0f), 1.0f);
         EXPECT_NEAR(engine::evaluateEase(c.ease, 0.5f), c.half, 1e-6);
         EXPECT_EQ(engine::evaluateEase(c.ease, -0.5f), 0.0f) << "progress is clamped";
         EXPECT_EQ(engine::evaluateEase(c.ease, 1.5f), 1.0f);
     }
-    for (std::size_t i = 0; i < engine::easeNames.size(); ++i) {
-        const auto ease = static_cast<Ease>(i);
-        EXPECT_EQ(engine::easeFromName(engine::easeName(ease)), ease);
-        EXPECT_EQ(engine::evaluateEase(ease, 1.0f), 1.0f) << engine::easeName(ease);
+    for (const auto& [ease, name] : engine::EnumNames<Ease>::names) {
+        EXPECT_EQ(engine::enumFromName<Ease>(name), ease);
+        EXPECT_EQ(engine::evaluateEase(ease, 1.0f), 1.0f) << name;
     }
-    EXPECT_EQ(engine::easeFromName("out-quad"), engine::kDefaultEase);
-    EXPECT_FALSE(engine::easeFromName("OutQuad").has_value());
+    EXPECT_EQ(engine::enumFromName<Ease>("out-quad"), engine::kDefaultEase);
+    EXPECT_FALSE(engine::enumFromName<Ease>("OutQuad").has_value());
 }
 
 TEST(AnimationCurveTest, HermiteSegmentsBetweenKeysHeldBeyondTheEnds)

@@ -125,7 +125,7 @@ protected:
     const Entry& entryOf(GameScene scene)
     {
         for (std::size_t i = 0; i < window_->mapDataItems.size(); ++i) {
-            if (window_->mapDataItems[i].scene == static_cast<int>(scene)) {
+            if (window_->mapDataItems[i].scene == scene) {
                 return entries_[i];
             }
         }
@@ -168,7 +168,7 @@ TEST_F(MapSelectionTest, OpeningMarksTheCurrentLevelAndGoingBackGivesThePlayerBa
     EXPECT_EQ(window_->lifesCountText->text(), "2");
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const MapData& map = window_->mapDataItems[i];
-        expectLook(entries_[i], map, map.scene == static_cast<int>(GameScene::CEMENTERIO));
+        expectLook(entries_[i], map, map.scene == GameScene::CEMENTERIO);
     }
 
     controller_->OnCloseMapSelectionUI();
@@ -180,8 +180,8 @@ TEST_F(MapSelectionTest, OpeningMarksTheCurrentLevelAndGoingBackGivesThePlayerBa
     GameManager::instance->usedLifesAmount = GameManager::instance->totalLifeAmount;
     openMap();
     EXPECT_EQ(window_->lifesCountText->text(), "0");
-    expectLook(entryOf(GameScene::CEMENTERIO), *window_->GetMapDataOfScene(4), true);
-    expectLook(entryOf(GameScene::CINE), *window_->GetMapDataOfScene(5), false);
+    expectLook(entryOf(GameScene::CEMENTERIO), *window_->GetMapDataOfScene(GameScene::CEMENTERIO), true);
+    expectLook(entryOf(GameScene::CINE), *window_->GetMapDataOfScene(GameScene::CINE), false);
     EXPECT_EQ(activeScene(), 6) << "going back changed nothing of the run";
 }
 
@@ -189,7 +189,7 @@ TEST_F(MapSelectionTest, PickingAnotherLevelClosesTheWindowAndStartsTheJourney)
 {
     playIn(3);
     openMap();
-    expectLook(entryOf(GameScene::BARRIO), *window_->GetMapDataOfScene(1), true);
+    expectLook(entryOf(GameScene::BARRIO), *window_->GetMapDataOfScene(GameScene::BARRIO), true);
     controller_->OnSelectMap(entryOf(GameScene::CASETA).object);
     EXPECT_FALSE(window_->isShown());
     EXPECT_TRUE(contains(interface_.hud->calls, "OnSelectMap"));

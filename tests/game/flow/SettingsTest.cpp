@@ -228,8 +228,12 @@ TEST_F(SettingsTest, ScenesAreNumberedByBuildIndex)
 {
     startToGameManager(runtime());
     const GameManager& manager = *GameManager::instance;
-    for (int value = 0; value <= 7; ++value) {
-        EXPECT_EQ(manager.GetSceneID(static_cast<GameScene>(value)), value + 2);
+    const std::vector<std::pair<GameScene, int>> indices{
+        {GameScene::MENU, 2},        {GameScene::BARRIO, 3},     {GameScene::CASETA, 4},
+        {GameScene::BARRIONUEVO, 5}, {GameScene::CEMENTERIO, 6}, {GameScene::CINE, 7},
+        {GameScene::GAMEOVER1, 8},   {GameScene::CUTSCENES, 9}};
+    for (const auto& [scene, index] : indices) {
+        EXPECT_EQ(manager.GetSceneID(scene), index) << engine::enumName(scene);
     }
     EXPECT_EQ(manager.GetSceneID(static_cast<GameScene>(8)), -1);
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "No se ha encontrado la escena para cargar..."));
@@ -265,8 +269,14 @@ TEST_F(SettingsTest, AStandInSceneReadsAsItsLevelBothWays)
 {
     toMenu();
     GameManager& manager = *GameManager::instance;
-    LevelScenes::current().setStandIns({{GameScene::CEMENTERIO, 10}, {GameScene::CINE, 10}});
+    LevelScenes::current().setStandIns(
+        {{GameScene::CEMENTERIO, 10}, {GameScene::CINE, 10}, {GameScene::CASETA, 9}, {GameScene::CINE, 3}});
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "a second stand-in for build index 10"));
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning,
+                                "a stand-in for CASETA on build index 9, a scene of the road (cutscenes)"));
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "a stand-in for CINE on build index 3"));
+    EXPECT_EQ(TransitionManager::sceneTypeOf(9), SceneType::CUTSCENE) << "a scene of the road keeps its part";
+    EXPECT_EQ(manager.GetSceneID(GameScene::CASETA), 4);
     EXPECT_EQ(manager.GetSceneID(GameScene::CEMENTERIO), 10);
     EXPECT_EQ(manager.GetSceneID(GameScene::CINE), 7) << "the other levels keep their own scenes";
     EXPECT_EQ(TransitionManager::sceneTypeOf(10), SceneType::GAMEPLAY) << "loaded, it plays as a level";
@@ -286,14 +296,13 @@ struct ThrowingReader : engine::FieldReader {
     std::shared_ptr<const engine::Template> loadTemplate(const std::string& /*path*/) override { return {}; }
 };
 
-TEST_F(SettingsTest, AStandInMustPlayAsALevelFromAfterTheFixedScenes)
+TEST_F(SettingsTest, AStandInIsAuthoredAsALevelAndABuildIndex)
 {
     const struct {
         const char* json;
         const char* named;
     } cases[] = {
         {R"({"scene": "CEMENTERIO"})", "needs both"},
-        {R"({"scene": "CEMENTERIO", "buildIndex": 9})", "after the fixed scenes 0 to 9, not 9"},
         {R"({"scene": "MENU", "buildIndex": 12})", "not as \"MENU\""},
         {R"({"scene": "CINE", "buildIndex": 12, "level": 1})", "unknown level stand-in key"},
     };

@@ -19,7 +19,10 @@ namespace engine {
 
 template <>
 struct EnumNames<LoggerColor> {
-    static constexpr std::array<std::string_view, 5> names{"WHITE", "YELLOW", "BLUE", "GREEN", "RED"};
+    static constexpr EnumName<LoggerColor> names[]{
+        {LoggerColor::WHITE, "WHITE"}, {LoggerColor::YELLOW, "YELLOW"}, {LoggerColor::BLUE, "BLUE"},
+        {LoggerColor::GREEN, "GREEN"}, {LoggerColor::RED, "RED"},
+    };
 };
 
 // Authored as {"colorName": "YELLOW" (or its number), "color": [r, g, b, a]}.

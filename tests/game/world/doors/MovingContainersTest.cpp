@@ -204,7 +204,7 @@ TEST_F(MovingContainersTest, StartPosesAndCutsFollowTheStartingState)
             opened = shutter.transform().localPosition().y > 1.0f;
             made = &shutter;
         }
-        const std::string label = kind + " " + containerStateText(c.start);
+        const std::string label = kind + " " + engine::enumName(c.start);
         EXPECT_EQ(made->state, c.start) << label;
         EXPECT_EQ(opened, c.opened) << label;
         EXPECT_EQ(made->getComponent<engine::NavCut>()->enabled(), c.cut) << label;

@@ -87,7 +87,7 @@ TEST_F(BodyTest, OnAPatrolHeOpensAClosedDoorOnHisWayAndClosesItBehindHim)
     framesUntil([&] { return door().state == State::CLOSED || door().state == State::CLOSING; }, 64 * 5,
                 kFrame);
     EXPECT_TRUE(door().state == State::CLOSED || door().state == State::CLOSING)
-        << containerStateText(door().state);
+        << engine::enumName(door().state);
 }
 
 TEST_F(BodyTest, ALockedDoorIsLeftAlone)
@@ -111,7 +111,7 @@ TEST_F(BodyTest, WhileChasingHeLeavesTheDoorOpen)
     vuz().state = VuzState::FOLLOWING_LAST_HEARD_POSITION;
     seconds(4.0);
     EXPECT_TRUE(door().state == State::OPENED || door().state == State::OPENING)
-        << containerStateText(door().state);
+        << engine::enumName(door().state);
 }
 
 TEST_F(BodyTest, HeCrouchesUnderALowBeamAndChangesPostureAtMostEveryTwoSeconds)

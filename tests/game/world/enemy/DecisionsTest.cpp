@@ -69,7 +69,7 @@ TEST_F(DecisionsTest, AWaypointsAuthoredStateIsTakenOnArrival)
     EXPECT_TRUE(vuz().isInvoking("FinishLookingAround"));
     seconds(3.1);
     EXPECT_TRUE(vuz().state == VuzState::IDLE || vuz().state == VuzState::RANDOM_WAY)
-        << vuzStateName(vuz().state);
+        << engine::enumName(vuz().state);
 }
 
 TEST_F(DecisionsTest, ATickInABusyStateChangesNothing)
@@ -81,8 +81,8 @@ TEST_F(DecisionsTest, ATickInABusyStateChangesNothing)
         vuz().state = busy;
         vuz().distanceToPlayer = -1.0f;
         vuz().IA();
-        EXPECT_EQ(vuz().state, busy) << vuzStateName(busy);
-        EXPECT_EQ(vuz().distanceToPlayer, -1.0f) << vuzStateName(busy);
+        EXPECT_EQ(vuz().state, busy) << engine::enumName(busy);
+        EXPECT_EQ(vuz().distanceToPlayer, -1.0f) << engine::enumName(busy);
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(DecisionsTest, StateChangesAreIgnoredDuringTheAttackAndTheKnockOut)
     for (const VuzState locked : {VuzState::ATTACK, VuzState::DEAD}) {
         vuz().state = locked;
         vuz().ChangeState(VuzState::IDLE);
-        EXPECT_EQ(vuz().state, locked) << vuzStateName(locked);
+        EXPECT_EQ(vuz().state, locked) << engine::enumName(locked);
     }
 }
 
@@ -133,7 +133,7 @@ TEST_F(DecisionsTest, SeeingThePlayerStartsAChaseAndLosingHimSendsHimToWhereHeWa
     EXPECT_NEAR(vuz().destination().z, 5.0f, 0.01f);
     framesUntil([&] { return vuz().state != VuzState::FOLLOWING_LAST_SEEN_POSITION; }, 64 * 30, kFrame);
     EXPECT_TRUE(vuz().state == VuzState::LOOKING_AROUND || vuz().state == VuzState::FOLLOWING_PLAYER)
-        << vuzStateName(vuz().state);
+        << engine::enumName(vuz().state);
 }
 
 TEST_F(DecisionsTest, LosingThePlayerInAClosedZoneEndsTheChaseInIdle)

@@ -115,8 +115,8 @@ TEST_F(HearingTest, NothingIsHeardWhileChasingAttackingKnockedOutHitAtTheTombOrS
         vuz().state = deaf;
         vuz().currentNoiseSum = 0.0f;
         noise(0.5f, 5.0f, "HardSurface");
-        EXPECT_FALSE(heard()) << vuzStateName(deaf);
-        EXPECT_FLOAT_EQ(vuz().currentNoiseSum, 0.0f) << vuzStateName(deaf);
+        EXPECT_FALSE(heard()) << engine::enumName(deaf);
+        EXPECT_FLOAT_EQ(vuz().currentNoiseSum, 0.0f) << engine::enumName(deaf);
         EXPECT_EQ(vuz().state, deaf);
     }
     vuz().state = VuzState::IDLE;

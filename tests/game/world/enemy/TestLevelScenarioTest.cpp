@@ -117,7 +117,7 @@ void Scenario::play()
     // He walks his patrols slowly (0.7 m/s): a leg across the level takes a minute.
     ASSERT_TRUE(until([&] { return vuz().state != VuzState::RANDOM_WAY; }, 120.0));
     ASSERT_TRUE(vuz().state == VuzState::IDLE || vuz().state == VuzState::LOOKING_AROUND)
-        << vuzStateName(vuz().state);
+        << engine::enumName(vuz().state);
 
     // Four metres behind him while he stands: seen by the ray, not in view.
     const engine::Vector3 feet = vuz().feetPosition();

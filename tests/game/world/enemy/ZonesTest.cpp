@@ -81,8 +81,8 @@ TEST_F(ZonesTest, ZoneKindsOpenByTheStateOfTheirDoors)
     secretary->door = locked.door;
     for (const Case& each : cases) {
         lockedDoor().state = each.door;
-        EXPECT_EQ(locked.IsAccesible(), each.locked) << containerStateText(each.door);
-        EXPECT_EQ(secretary->IsAccesible(), each.secretary) << containerStateText(each.door);
+        EXPECT_EQ(locked.IsAccesible(), each.locked) << engine::enumName(each.door);
+        EXPECT_EQ(secretary->IsAccesible(), each.secretary) << engine::enumName(each.door);
     }
     EXPECT_TRUE(zone("ZoneA").IsAccesible());
     EXPECT_FALSE(zone("StartRoom").IsAccesible());

@@ -67,7 +67,7 @@ PuzleItemBehaviour& ItemsTest::item(PuzleItemName name)
 {
     engine::Ref<PuzleItemBehaviour> found = items().GetPuzleItem(name);
     if (!found) {
-        throw std::runtime_error("no item instance " + puzleItemNameText(name));
+        throw std::runtime_error("no item instance " + engine::enumName(name));
     }
     return *found;
 }
@@ -76,7 +76,7 @@ PuzleItemData& ItemsTest::record(PuzleItemName name)
 {
     PuzleItemData* found = items().GetPuzleItemData(name);
     if (!found) {
-        throw std::runtime_error("no item record " + puzleItemNameText(name));
+        throw std::runtime_error("no item record " + engine::enumName(name));
     }
     return *found;
 }

@@ -275,7 +275,7 @@ TEST_F(ItemsManagerTest, ResettingForgetsTheRunAndPutsEveryInstanceAway)
 
     const int interactable = engine::LayerMask::nameToLayer("Interactable");
     for (const PuzleItemData& data : items().puzleItems) {
-        SCOPED_TRACE(puzleItemNameText(data.name));
+        SCOPED_TRACE(engine::enumName(data.name));
         EXPECT_FALSE(data.isDirty);
         EXPECT_FALSE(data.isUsed);
         EXPECT_FALSE(data.insideVan);
