@@ -134,7 +134,7 @@ TEST(SceneTableTest, ABuildEntrysKindMustBeAText)
         engine::ContentLibrary content(folder);
         ADD_FAILURE() << "accepted";
     } catch (const engine::SceneError& error) {
-        EXPECT_NE(std::string(error.what()).find("build.json: the kind of scene 'Logo' must be a text"),
+        EXPECT_NE(std::string(error.what()).find("build.json: scene entry 0 ('Logo'): its kind must be a text"),
                   std::string::npos)
             << error.what();
     }
