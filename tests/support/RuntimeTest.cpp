@@ -32,15 +32,26 @@ engine::Runtime& RuntimeTest::runtime()
         options.contentFolder = contentFolder();
         options.dataFolder = dataFolder_;
         options.seed = seed_;
+        if (!contextFile_.empty()) {
+            options.contextFile = contextFile_;
+        }
         runtime_ = std::make_unique<engine::Runtime>(options);
+        prepareRuntime(*runtime_);
     }
     return *runtime_;
+}
+
+engine::Runtime& RuntimeTest::restart()
+{
+    endRun();
+    return runtime();
 }
 
 void RuntimeTest::start(int sceneIndex)
 {
     ASSERT_TRUE(runtime().start(sceneIndex))
-        << "scene " << sceneIndex << " of " << fixture_ << " did not load";
+        << "scene " << sceneIndex << " of " << fixture_
+        << " did not load: " << ::testing::PrintToString(log_.messages(engine::LogLevel::Error));
 }
 
 void RuntimeTest::frames(int count, double delta)
