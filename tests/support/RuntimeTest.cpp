@@ -5,7 +5,13 @@
 
 namespace enginetest {
 
-RuntimeTest::RuntimeTest(std::string fixture) : fixture_(std::move(fixture))
+RuntimeTest::RuntimeTest(std::string fixture)
+    : RuntimeTest(fixture, std::filesystem::path(GAME_TEST_FIXTURES) / fixture)
+{
+}
+
+RuntimeTest::RuntimeTest(std::string name, std::filesystem::path contentFolder)
+    : fixture_(std::move(name)), contentFolder_(std::move(contentFolder))
 {
     std::random_device seed;
     dataFolder_ = std::filesystem::temp_directory_path() /
@@ -18,11 +24,6 @@ RuntimeTest::~RuntimeTest()
     runtime_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(dataFolder_, ignored);
-}
-
-std::filesystem::path RuntimeTest::contentFolder() const
-{
-    return std::filesystem::path(GAME_TEST_FIXTURES) / fixture_;
 }
 
 engine::Runtime& RuntimeTest::runtime()

@@ -16,12 +16,15 @@
 namespace enginetest {
 
 // A test over a fresh runtime on one fixture content folder
-// (tests/fixtures/<fixture>), with a user data folder of its own that is
-// removed afterwards, stepped in frames of a binary-exact length (0.25 s
-// unless the fixture chooses another with useFrame).
+// (tests/fixtures/<fixture>), or another content folder, with a user data
+// folder of its own that is removed afterwards, stepped in frames of a
+// binary-exact length (0.25 s unless the fixture chooses another with
+// useFrame).
 class RuntimeTest : public ::testing::Test {
 protected:
     explicit RuntimeTest(std::string fixture);
+    // Over `contentFolder` (the shipped content, say); `name` names the data folder.
+    RuntimeTest(std::string name, std::filesystem::path contentFolder);
     ~RuntimeTest() override;
     // Ends the run before the fixture's own members go.
     void TearDown() override { endRun(); }
@@ -77,7 +80,7 @@ protected:
     engine::Runtime& restart();
     bool running() const { return runtime_ != nullptr; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
-    std::filesystem::path contentFolder() const;
+    const std::filesystem::path& contentFolder() const { return contentFolder_; }
 
     // Called with each runtime as it is made, before anything uses it: where
     // a fixture binds the services and doubles its tests need.
@@ -87,6 +90,7 @@ protected:
 
 private:
     std::string fixture_;
+    std::filesystem::path contentFolder_;
     std::filesystem::path dataFolder_;
     std::uint64_t seed_ = 0;
     std::string contextFile_;
