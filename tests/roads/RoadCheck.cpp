@@ -210,8 +210,8 @@ int main(int argc, char** argv)
             }
             at = found;
         }
-        std::cout << "road check: all " << expected.size() << " expected lines of " << file
-                  << " found in order; the game ended with " << describe(run.status) << '\n';
+        std::cout << "road check: " << expected.size() << " of " << expected.size() << " expected lines of "
+                  << file << " found in order; the game ended with " << describe(run.status) << '\n';
         return 0;
     } catch (const std::exception& fault) {
         std::cerr << "road_check: " << fault.what() << '\n';

@@ -18,7 +18,7 @@ shows() { grep -qF -- "$1" "$dir/out.txt" || fail "no '$1' in: $(cat "$dir/out.t
 
 expect '# a comment' '' 'scene loaded: [0-9]+ Logo' 'took KEY' 'the end'
 game 'scene loaded: 0 Logo' 'walking' 'took KEY' || fail "lines in order were refused: $(cat "$dir/out.txt")"
-shows 'road check: all 3 expected lines'
+shows 'road check: 3 of 3 expected lines'
 shows 'walking'
 
 expect 'took KEY' 'opened (DOOR)'
