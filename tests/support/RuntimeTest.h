@@ -84,7 +84,7 @@ protected:
 
     // Called with each runtime as it is made, before anything uses it: where
     // a fixture binds the services and doubles its tests need.
-    virtual void prepareRuntime(engine::Runtime& made) { static_cast<void>(made); }
+    virtual void prepareRuntime(engine::Runtime& /*made*/) {}
 
     engine::LogCapture log_;
 
