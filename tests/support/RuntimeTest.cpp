@@ -5,7 +5,13 @@
 
 namespace enginetest {
 
-RuntimeTest::RuntimeTest(std::string fixture) : fixture_(std::move(fixture))
+RuntimeTest::RuntimeTest(std::string fixture)
+    : RuntimeTest(fixture, std::filesystem::path(GAME_TEST_FIXTURES) / fixture)
+{
+}
+
+RuntimeTest::RuntimeTest(std::string name, std::filesystem::path contentFolder)
+    : fixture_(std::move(name)), contentFolder_(std::move(contentFolder))
 {
     std::random_device seed;
     dataFolder_ = std::filesystem::temp_directory_path() /
@@ -20,11 +26,6 @@ RuntimeTest::~RuntimeTest()
     std::filesystem::remove_all(dataFolder_, ignored);
 }
 
-std::filesystem::path RuntimeTest::contentFolder() const
-{
-    return std::filesystem::path(GAME_TEST_FIXTURES) / fixture_;
-}
-
 engine::Runtime& RuntimeTest::runtime()
 {
     if (!runtime_) {
@@ -32,15 +33,26 @@ engine::Runtime& RuntimeTest::runtime()
         options.contentFolder = contentFolder();
         options.dataFolder = dataFolder_;
         options.seed = seed_;
+        if (!contextFile_.empty()) {
+            options.contextFile = contextFile_;
+        }
         runtime_ = std::make_unique<engine::Runtime>(options);
+        prepareRuntime(*runtime_);
     }
     return *runtime_;
+}
+
+engine::Runtime& RuntimeTest::restart()
+{
+    endRun();
+    return runtime();
 }
 
 void RuntimeTest::start(int sceneIndex)
 {
     ASSERT_TRUE(runtime().start(sceneIndex))
-        << "scene " << sceneIndex << " of " << fixture_ << " did not load";
+        << "scene " << sceneIndex << " of " << fixture_
+        << " did not load: " << ::testing::PrintToString(log_.messages(engine::LogLevel::Error));
 }
 
 void RuntimeTest::frames(int count, double delta)

@@ -2,9 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/data/Json.h"
 #include "engine/localization/Localization.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace {
 
@@ -20,24 +19,21 @@ using engine::Localization;
 // A runtime over tests/fixtures/localization, whose tables are: English and
 // Spanish; French, which is not valid JSON; German, with one key that is not
 // a text; no others. The locale is set before the service is first made.
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public enginetest::RuntimeTest {
 protected:
+    LocalizationTest() : RuntimeTest("localization") {}
+
     void SetUp() override
     {
         if (const char* locale = std::getenv("LC_ALL")) {
             savedLocale_ = locale;
         }
         setLocale("en_US.UTF-8");
-        std::random_device seed;
-        dataFolder_ =
-            std::filesystem::temp_directory_path() / ("localization-test-" + std::to_string(seed()));
     }
 
     void TearDown() override
     {
-        runtime_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder_, ignored);
+        endRun();
         if (savedLocale_) {
             setenv("LC_ALL", savedLocale_->c_str(), 1);
         } else {
@@ -47,21 +43,9 @@ protected:
 
     static void setLocale(const char* locale) { setenv("LC_ALL", locale, 1); }
 
-    Localization& localization()
-    {
-        if (!runtime_) {
-            engine::RuntimeOptions options;
-            options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "localization";
-            options.dataFolder = dataFolder_;
-            runtime_ = std::make_unique<engine::Runtime>(options);
-        }
-        return runtime_->service<Localization>();
-    }
+    Localization& localization() { return runtime().service<Localization>(); }
 
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
     std::optional<std::string> savedLocale_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 TEST_F(LocalizationTest, ATranslationFallsBackToItsKey)
@@ -165,7 +149,7 @@ TEST_F(LocalizationTest, TheStartLanguageIsTheSystemLocalesWhenItIsOneOfTheSeven
 
     setLocale("pt_PT.UTF-8");
     EXPECT_EQ(localization().currentLanguage(), "Portuguese");
-    runtime_.reset();
+    endRun();
     setLocale("ja_JP.UTF-8");
     EXPECT_EQ(localization().currentLanguage(), "English") << "none of the seven";
 }

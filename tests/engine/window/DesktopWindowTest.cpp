@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include <SDL2/SDL.h>
@@ -25,11 +24,14 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/window/DesktopWindow.h"
 #include "engine/window/PngFile.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace {
 
-class DesktopWindowTest : public ::testing::Test {
+class DesktopWindowTest : public enginetest::RuntimeTest {
 protected:
+    DesktopWindowTest() : RuntimeTest("window") {}
+
     void SetUp() override
     {
         const char* display = std::getenv("DISPLAY");
@@ -37,33 +39,26 @@ protected:
             GTEST_SKIP() << "no display";
         }
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        std::random_device seed;
-        dataFolder_ = std::filesystem::temp_directory_path() / ("window-test-" + std::to_string(seed()));
-        std::filesystem::create_directories(dataFolder_);
-        const std::filesystem::path content = std::filesystem::path(GAME_TEST_FIXTURES) / "window";
-        engine::RuntimeOptions options;
-        options.contentFolder = content;
-        options.dataFolder = dataFolder_;
-        runtime_ = std::make_unique<engine::Runtime>(options);
         // As the game does: each frame's input starts empty.
-        inputReset_ = runtime_->addPhaseHook(
-            engine::FramePhase::Platform, [this] { runtime_->service<engine::PlayerInput>().publish({}); });
+        inputReset_ = runtime().addPhaseHook(
+            engine::FramePhase::Platform, [this] { runtime().service<engine::PlayerInput>().publish({}); });
         engine::WindowOptions windowOptions;
-        windowOptions.keyBindings = content / "input.json";
+        windowOptions.keyBindings = contentFolder() / "input.json";
         std::string reason;
-        window_ = engine::DesktopWindow::open(*runtime_, windowOptions, reason);
+        window_ = engine::DesktopWindow::open(runtime(), windowOptions, reason);
         ASSERT_TRUE(window_) << reason;
-        ASSERT_TRUE(runtime_->start(2));
-        runtime_->step(1.0 / 60.0);
+        start(2);
+        if (HasFatalFailure()) {
+            return;
+        }
+        runtime().step(1.0 / 60.0);
     }
 
     void TearDown() override
     {
         window_.reset();
         inputReset_ = {};
-        runtime_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder_, ignored);
+        endRun();
     }
 
     void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
@@ -80,16 +75,13 @@ protected:
         }
     }
 
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
     engine::Log::Registration inputReset_;
     std::unique_ptr<engine::DesktopWindow> window_;
 };
 
 TEST_F(DesktopWindowTest, AClickOnTheWindowClicksTheButtonUnderIt)
 {
-    engine::Ref<engine::Object> play = runtime_->world().findObject("Play button");
+    engine::Ref<engine::Object> play = runtime().world().findObject("Play button");
     ASSERT_TRUE(play);
     int clicks = 0;
     play->getComponent<engine::Button>()->onClick.addListener([&clicks] { ++clicks; });
@@ -97,13 +89,13 @@ TEST_F(DesktopWindowTest, AClickOnTheWindowClicksTheButtonUnderIt)
     // Window points count from the top; the button's centre is 20% up from
     // the bottom of the 720-point window.
     click(640, 720 - 144);
-    runtime_->step(1.0 / 60.0);
+    runtime().step(1.0 / 60.0);
     EXPECT_EQ(clicks, 1);
 
     click(40, 40); // the sky: no button there
-    runtime_->step(1.0 / 60.0);
+    runtime().step(1.0 / 60.0);
     EXPECT_EQ(clicks, 1);
-    EXPECT_EQ(runtime_->service<engine::UiSystem>().screen().width(), 1280);
+    EXPECT_EQ(runtime().service<engine::UiSystem>().screen().width(), 1280);
 }
 
 TEST_F(DesktopWindowTest, KeysReachThePlayerInputOfTheFrame)
@@ -116,42 +108,42 @@ TEST_F(DesktopWindowTest, KeysReachThePlayerInputOfTheFrame)
     key.key.keysym.sym = SDLK_w;
     key.key.keysym.scancode = SDL_SCANCODE_W;
     push(key);
-    runtime_->step(1.0 / 60.0);
-    const engine::InputState& frame = runtime_->service<engine::PlayerInput>().state();
+    runtime().step(1.0 / 60.0);
+    const engine::InputState& frame = runtime().service<engine::PlayerInput>().state();
     EXPECT_EQ(frame.taps, (std::vector<std::string>{"interact_clickbutton"}));
     EXPECT_EQ(frame.joystick, (glm::vec2{0.0f, 1.0f}));
 
-    runtime_->step(1.0 / 60.0);
-    EXPECT_TRUE(runtime_->service<engine::PlayerInput>().state().taps.empty());
-    EXPECT_EQ(runtime_->service<engine::PlayerInput>().state().joystick, (glm::vec2{0.0f, 1.0f}));
+    runtime().step(1.0 / 60.0);
+    EXPECT_TRUE(runtime().service<engine::PlayerInput>().state().taps.empty());
+    EXPECT_EQ(runtime().service<engine::PlayerInput>().state().joystick, (glm::vec2{0.0f, 1.0f}));
 }
 
 TEST_F(DesktopWindowTest, TheWindowLocksTheCursorAndTakesTheScreenshotsTheGameAsksFor)
 {
-    engine::ScreenControls& screen = runtime_->service<engine::ScreenControls>();
+    engine::ScreenControls& screen = runtime().service<engine::ScreenControls>();
     screen.setCursorLocked(true);
-    runtime_->step(1.0 / 60.0);
+    runtime().step(1.0 / 60.0);
     EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_TRUE);
     // A locked cursor is no finger on the interface: the click is the
     // game's mouse button, not the play button's.
-    engine::Ref<engine::Object> play = runtime_->world().findObject("Play button");
+    engine::Ref<engine::Object> play = runtime().world().findObject("Play button");
     ASSERT_TRUE(play);
     int clicks = 0;
     play->getComponent<engine::Button>()->onClick.addListener([&clicks] { ++clicks; });
     click(640, 720 - 144);
-    runtime_->step(1.0 / 60.0);
+    runtime().step(1.0 / 60.0);
     EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(runtime_->service<engine::PlayerInput>().state().keyReleased("MouseLeft"));
+    EXPECT_TRUE(runtime().service<engine::PlayerInput>().state().keyReleased("MouseLeft"));
     screen.setCursorLocked(false);
-    runtime_->step(1.0 / 60.0);
+    runtime().step(1.0 / 60.0);
     EXPECT_EQ(SDL_GetRelativeMouseMode(), SDL_FALSE);
 
-    const std::filesystem::path shot = dataFolder_ / "shot.png";
+    const std::filesystem::path shot = dataFolder() / "shot.png";
     ASSERT_TRUE(screen.captureScreenshot(shot));
     EXPECT_EQ(engine::PngFile::read(shot).width, 1280);
     // A file where the folder should be: nothing can be written there.
-    std::ofstream(dataFolder_ / "taken") << "x";
-    EXPECT_FALSE(screen.captureScreenshot(dataFolder_ / "taken" / "shot.png"));
+    std::ofstream(dataFolder() / "taken") << "x";
+    EXPECT_FALSE(screen.captureScreenshot(dataFolder() / "taken" / "shot.png"));
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "the screenshot was not saved"));
 
     // Without the window there is nothing to take pictures from.
@@ -171,15 +163,15 @@ TEST_F(DesktopWindowTest, ClosingTheWindowQuitsAndTheCaptureIsTheWholeFrame)
     SDL_Event close{};
     close.type = SDL_QUIT;
     push(close);
-    runtime_->step(1.0 / 60.0);
-    EXPECT_TRUE(runtime_->hasQuit());
+    runtime().step(1.0 / 60.0);
+    EXPECT_TRUE(runtime().hasQuit());
 }
 
 TEST_F(DesktopWindowTest, AVideoShowsTheFrameOfItsTimeASpriteSwapShowsAtOnceAndABrokenPictureItsFlatColour)
 {
     // The media scene: the video screen's middle, and the broken sprite.
-    runtime_->world().loadScene(3);
-    runtime_->step(1.0 / 60.0);
+    runtime().world().loadScene(3);
+    runtime().step(1.0 / 60.0);
     // Within a few steps of each channel: video pictures pass through YUV.
     const auto shows = [this](float x, float y, std::array<int, 3> expected) {
         const engine::Picture picture = window_->capture();
@@ -192,18 +184,18 @@ TEST_F(DesktopWindowTest, AVideoShowsTheFrameOfItsTimeASpriteSwapShowsAtOnceAndA
         }
         return testing::AssertionSuccess();
     };
-    runtime_->step(0.25); // the video's first frame came with the load; now at 0.25 s: red
+    runtime().step(0.25); // the video's first frame came with the load; now at 0.25 s: red
     EXPECT_TRUE(shows(0.12f, 0.75f, {255, 0, 0}));
-    runtime_->step(0.25);
-    runtime_->step(0.25); // 0.75 s: blue
+    runtime().step(0.25);
+    runtime().step(0.25); // 0.75 s: blue
     EXPECT_TRUE(shows(0.12f, 0.75f, {0, 0, 255}));
     EXPECT_TRUE(shows(0.37f, 0.25f, {230, 153, 26}));
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "broken.png cannot be read"));
 
     // The quadrants' red corner, then the wide picture's yellow half.
     EXPECT_TRUE(shows(0.1f, 0.2f, {255, 0, 0}));
-    runtime_->world().findObject("Quadrants")->getComponent<engine::Image>()->setSprite("../media/wide.jpg");
-    runtime_->step(1.0 / 60.0);
+    runtime().world().findObject("Quadrants")->getComponent<engine::Image>()->setSprite("../media/wide.jpg");
+    runtime().step(1.0 / 60.0);
     EXPECT_TRUE(shows(0.1f, 0.2f, {255, 255, 0}));
 }
 

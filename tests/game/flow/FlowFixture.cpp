@@ -1,7 +1,5 @@
 #include "tests/game/flow/FlowFixture.h"
 
-#include <random>
-
 #include "engine/data/Preferences.h"
 #include "engine/input/InputState.h"
 #include "engine/input/PlayerInput.h"
@@ -12,56 +10,12 @@
 
 namespace flowtest {
 
-void FlowTest::SetUp()
+void FlowTest::prepareRuntime(engine::Runtime& made)
 {
-    std::random_device seed;
-    dataFolder_ = std::filesystem::temp_directory_path() / ("flow-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(dataFolder_);
-}
-
-void FlowTest::TearDown()
-{
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
-}
-
-engine::Runtime& FlowTest::runtime()
-{
-    if (!runtime_) {
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "flow";
-        options.dataFolder = dataFolder_;
-        runtime_ = std::make_unique<engine::Runtime>(options);
-        interface_ = {};
-        ads_ = {};
-        interface_.bindTo(runtime_->container());
-        ads_.bindTo(runtime_->container());
-    }
-    return *runtime_;
-}
-
-void FlowTest::restart()
-{
-    runtime_.reset();
-    runtime();
-}
-
-void FlowTest::start(int sceneIndex)
-{
-    ASSERT_TRUE(runtime().start(sceneIndex));
-}
-
-void FlowTest::frames(int count)
-{
-    for (int i = 0; i < count; ++i) {
-        runtime().step(frame_);
-    }
-}
-
-void FlowTest::seconds(double duration)
-{
-    frames(static_cast<int>(duration / frame_ + 0.5));
+    interface_ = {};
+    ads_ = {};
+    interface_.bindTo(made.container());
+    ads_.bindTo(made.container());
 }
 
 bool FlowTest::stepUntil(const std::function<bool()>& done, double limit)
@@ -71,7 +25,7 @@ bool FlowTest::stepUntil(const std::function<bool()>& done, double limit)
         if (now() >= until) {
             return false;
         }
-        runtime().step(frame_);
+        runtime().step(frame());
     }
     return true;
 }
@@ -120,10 +74,10 @@ void FlowTest::catchPlayer()
 
 void FlowTest::tap(const std::string& key)
 {
-    engine::InputState frame;
-    frame.taps.push_back(key);
-    runtime().service<engine::PlayerInput>().publish(frame);
-    runtime().step(frame_);
+    engine::InputState tapped;
+    tapped.taps.push_back(key);
+    runtime().service<engine::PlayerInput>().publish(tapped);
+    runtime().step(frame());
     runtime().service<engine::PlayerInput>().publish(engine::InputState{});
 }
 

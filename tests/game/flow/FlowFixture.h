@@ -3,18 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "game/shared/GameFlowTypes.h"
 #include "tests/game/interface/InterfaceRecorders.h"
 #include "tests/game/monetization/AdsRecorders.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace flowtest {
 
@@ -32,23 +30,14 @@ inline bool contains(const std::vector<std::string>& calls, const std::string& c
 // logo without a video) with a data folder of its own, stepped in frames of
 // 1/20 s, which the flow's delays divide exactly, or of a binary-exact
 // length a test chooses (useFrame), where sums of frames are exact too.
-class FlowTest : public ::testing::Test {
+class FlowTest : public enginetest::RuntimeTest {
 protected:
     static constexpr double kFrame = 0.05;
 
-    void useFrame(double delta) { frame_ = delta; }
+    FlowTest() : RuntimeTest("flow") { useFrame(kFrame); }
+    // Binds the run's interface and advert stand-ins, fresh for each run.
+    void prepareRuntime(engine::Runtime& made) override;
 
-    void SetUp() override;
-    void TearDown() override;
-
-    engine::Runtime& runtime();
-    engine::World& world() { return runtime().world(); }
-    // Ends this run and begins another over the same data folder, as the
-    // next process would.
-    void restart();
-    void start(int sceneIndex = 0);
-    void frames(int count);
-    void seconds(double duration);
     // Steps until `done` holds (at most `limit` seconds); false if it never did.
     bool stepUntil(const std::function<bool()>& done, double limit = 60.0);
     double now() { return runtime().time().unscaledTime(); }
@@ -66,13 +55,9 @@ protected:
     // One frame in which the HUD button `key` is tapped.
     void tap(const std::string& key);
 
-    engine::LogCapture log_;
-    double frame_ = kFrame;
     // What the run's interface and advert stand-ins were told; fresh for each run.
     interfacetest::InterfaceRecorders interface_;
     monetizationtest::AdsRecorders ads_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 } // namespace flowtest

@@ -42,7 +42,7 @@ protected:
     // A leave cutscene of `duration` seconds with nothing on it.
     void giveLeaveCutScene(double duration)
     {
-        const std::filesystem::path file = dataFolder_ / "leave.json";
+        const std::filesystem::path file = dataFolder() / "leave.json";
         std::ofstream(file) << R"({"duration": )" << duration << R"(, "tracks": []})";
         engine::Ref<engine::Object> holder = world().createObject("LeaveCutScene");
         engine::Ref<engine::TimelineDirector> director = holder->addComponent<engine::TimelineDirector>();

@@ -1,6 +1,5 @@
 #include "tests/game/foundation/bulletpoints/BulletPointsFixture.h"
 
-#include <random>
 #include <stdexcept>
 
 #include "engine/di/Container.h"
@@ -8,45 +7,12 @@
 
 namespace bulletpointstest {
 
-void BulletPointsSceneTest::SetUp()
+void BulletPointsSceneTest::prepareRuntime(engine::Runtime& made)
 {
-    std::random_device seed;
-    dataFolder_ = std::filesystem::temp_directory_path() / ("bulletpoints-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(dataFolder_);
-}
-
-void BulletPointsSceneTest::TearDown()
-{
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
-}
-
-engine::Runtime& BulletPointsSceneTest::runtime()
-{
-    if (!runtime_) {
-        engine::RuntimeOptions options;
-        options.contentFolder = std::filesystem::path(GAME_TEST_FIXTURES) / "bulletpoints";
-        options.dataFolder = dataFolder_;
-        runtime_ = std::make_unique<engine::Runtime>(options);
-        engine::Container& container = runtime_->container();
-        container.bindSelf<BulletPointsData>();
-        container.bindSelf<ActivateBulletPoint, BulletPointsData, IBEventProvider>();
-        container.bindSelf<DeactivateBulletPoint, BulletPointsData, IBEventProvider>();
-    }
-    return *runtime_;
-}
-
-void BulletPointsSceneTest::start()
-{
-    ASSERT_TRUE(runtime().start(0));
-}
-
-void BulletPointsSceneTest::frames(int count, double delta)
-{
-    for (int i = 0; i < count; ++i) {
-        runtime().step(delta);
-    }
+    engine::Container& container = made.container();
+    container.bindSelf<BulletPointsData>();
+    container.bindSelf<ActivateBulletPoint, BulletPointsData, IBEventProvider>();
+    container.bindSelf<DeactivateBulletPoint, BulletPointsData, IBEventProvider>();
 }
 
 engine::Object& BulletPointsSceneTest::object(const std::string& path)

@@ -1,7 +1,6 @@
 #include "tests/game/foundation/data/DataTestSupport.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/data/SecretStore.h"
 #include "engine/di/Installer.h"
@@ -115,49 +114,27 @@ ENGINE_REGISTER_INSTALLER(PrefsLocalDataTestInstaller);
 void DataTest::SetUp()
 {
     testLogger()->lines.clear();
-    std::random_device seed;
-    dataFolder_ = std::filesystem::temp_directory_path() / ("local-data-test-" + std::to_string(seed()));
-    std::filesystem::create_directories(dataFolder_);
-}
-
-void DataTest::TearDown()
-{
-    runtime_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
 }
 
 engine::Runtime& DataTest::launch(const std::string& backEnd)
 {
-    runtime_.reset();
-    engine::RuntimeOptions options;
-    options.contentFolder = fixtures();
-    options.dataFolder = dataFolder_;
-    options.contextFile = "context-" + backEnd + ".json";
-    runtime_ = std::make_unique<engine::Runtime>(options);
-    return *runtime_;
+    useContext("context-" + backEnd + ".json");
+    return restart();
 }
 
 engine::Runtime& DataTest::startProcess(const std::string& backEnd, int scene)
 {
-    launch(backEnd);
-    if (!runtime_->start(scene)) {
-        throw std::runtime_error("the fixture scene did not load");
+    engine::Runtime& started = launch(backEnd);
+    if (!started.start(scene)) {
+        throw std::runtime_error("scene " + std::to_string(scene) + " of the data fixture did not load");
     }
     frames(1);
-    return *runtime_;
-}
-
-void DataTest::frames(int count, double delta)
-{
-    for (int i = 0; i < count; ++i) {
-        runtime_->step(delta);
-    }
+    return started;
 }
 
 std::string DataTest::keptKey() const
 {
-    return engine::SecretStore(dataFolder_ / engine::SecretStore::kFileName)
+    return engine::SecretStore(dataFolder() / engine::SecretStore::kFileName)
         .get("TestSaveKeyName00000000000000000")
         .value_or("");
 }

@@ -4,13 +4,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
 #include "game/foundation/utils/logger/IBLogger.h"
+#include "tests/support/RuntimeTest.h"
 
 namespace datatest {
 
@@ -43,34 +44,28 @@ std::filesystem::path fixtures();
 
 // One run of the application over tests/fixtures/data and a data folder that
 // outlives it, so a test can start the same installation again.
-class DataTest : public ::testing::Test {
+class DataTest : public enginetest::RuntimeTest {
 protected:
+    DataTest() : RuntimeTest("data") {}
     void SetUp() override;
-    void TearDown() override;
 
     // A new runtime with the context of one back-end ("json", "binary",
     // "prefs"); the previous one ends first, as a process would.
     engine::Runtime& launch(const std::string& backEnd = "json");
     // launch, start the scene, run one frame (the start phase runs the load).
     engine::Runtime& startProcess(const std::string& backEnd = "json", int scene = 0);
-    void endProcess() { runtime_.reset(); }
-    void frames(int count, double delta = 0.25);
-    engine::Runtime& runtime() { return *runtime_; }
+    void endProcess() { endRun(); }
     template <class I>
     std::shared_ptr<I> service()
     {
-        return runtime_->container().resolve<I>();
+        return runtime().container().resolve<I>();
     }
     template <class T>
     T& sceneComponent(const std::string& objectName);
 
-    std::filesystem::path file(const std::string& name) const { return dataFolder_ / name; }
+    std::filesystem::path file(const std::string& name) const { return dataFolder() / name; }
     // The key kept in the data folder's secret store for the test key name.
     std::string keptKey() const;
-
-    engine::LogCapture log_;
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<engine::Runtime> runtime_;
 };
 
 } // namespace datatest
@@ -81,7 +76,7 @@ protected:
 template <class T>
 T& datatest::DataTest::sceneComponent(const std::string& objectName)
 {
-    engine::Ref<engine::Object> found = runtime_->world().findObject(objectName, true);
+    engine::Ref<engine::Object> found = world().findObject(objectName, true);
     if (!found || !found->getComponent<T>()) {
         throw std::runtime_error("no component on " + objectName);
     }

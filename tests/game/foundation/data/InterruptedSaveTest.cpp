@@ -44,13 +44,13 @@ TEST_F(InterruptedSaveTest, AKilledSaveLeavesTheOldOrTheNewValuesAtEveryWriteSte
     set<StringParameterDataSaverListener>("Name", std::string("Old"));
     service<ILocalDataSaver>()->SaveLocalData();
     endProcess();
-    const std::filesystem::path before = dataFolder_.string() + "-before";
-    copyFiles(dataFolder_, before);
+    const std::filesystem::path before = dataFolder().string() + "-before";
+    copyFiles(dataFolder(), before);
 
     int crashes = 0;
     for (int step = 0;; ++step) {
         ASSERT_LT(step, 100) << "the save never finished";
-        copyFiles(before, dataFolder_);
+        copyFiles(before, dataFolder());
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -79,11 +79,11 @@ TEST_F(InterruptedSaveTest, AKilledSaveLeavesTheOldOrTheNewValuesAtEveryWriteSte
         const std::string name = get<StringParameterDataSaverListener>("Name");
         EXPECT_TRUE((coins == 100 && name == "Old") || (coins == 200 && name == "New"))
             << "step " << step << ": " << coins << " " << name;
-        EXPECT_TRUE(engine::Files::list(dataFolder_, "*.unreadable*").empty()) << "step " << step;
+        EXPECT_TRUE(engine::Files::list(dataFolder(), "*.unreadable*").empty()) << "step " << step;
         EXPECT_EQ(runtime().preferences().getInt("DontCheckLegacyData"), 1) << "step " << step;
         // The next save clears what the killed writer left behind.
         service<ILocalDataSaver>()->SaveLocalData();
-        EXPECT_TRUE(engine::Files::list(dataFolder_, ".*.json.*.tmp").empty()) << "step " << step;
+        EXPECT_TRUE(engine::Files::list(dataFolder(), ".*.json.*.tmp").empty()) << "step " << step;
         endProcess();
 
         if (code == 0) {

@@ -215,7 +215,7 @@ TEST_F(PipelineTest, ModuleNamesFromFilesBecomeFileNamesOnlyWhenSafe)
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning, "\"../../escaped\", which cannot be a file name"));
     EXPECT_EQ(records[1]->saveDataModuleName, "Renamed") << "a safe name from the file is the module's now";
     EXPECT_TRUE(engine::Files::exists(file("Renamed.json")));
-    EXPECT_FALSE(engine::Files::exists(dataFolder_.parent_path().parent_path() / "escaped.json"));
+    EXPECT_FALSE(engine::Files::exists(dataFolder().parent_path().parent_path() / "escaped.json"));
 }
 
 TEST_F(PipelineTest, ASaveBeforeInitialisationLoadsOnceWritesTheLoadedValuesAndEnds)

@@ -191,7 +191,7 @@ TEST_F(SaveFilesTest, AModuleNameThatIsNoFileNameIsRefused)
         EXPECT_THROW(writer->Save(*recordWith(name, 1), name), std::invalid_argument) << name;
         EXPECT_THROW(static_cast<void>(reader->Load(name)), std::invalid_argument) << name;
     }
-    EXPECT_FALSE(engine::Files::exists(dataFolder_.parent_path() / "outside.json"));
+    EXPECT_FALSE(engine::Files::exists(dataFolder().parent_path() / "outside.json"));
 }
 
 TEST_F(SaveFilesTest, BinaryFilesRoundTripAndABrokenOneIsMovedAside)

@@ -1,10 +1,8 @@
 #include "tests/game/world/doors/DoorsFixture.h"
 
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Transform.h"
 #include "engine/navigation/NavCut.h"
 #include "game/world/player/PlayerController.h"
-#include "game/world/player/PlayerInteraction.h"
 #include "game/world/player/PuzleItemBehaviour.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 #include "game/world/player/StepSounds.h"
@@ -26,11 +24,6 @@ void DoorsTest::SetUp()
     frames(32);
     audio_->clear();
     enemy_->noises.clear();
-}
-
-void DoorsTest::TearDown()
-{
-    endRun();
 }
 
 std::vector<worldtest::FakeEnemy::Noise> DoorsTest::noises() const
@@ -61,22 +54,11 @@ bool DoorsTest::cutOn(const std::string& name)
     return cut && cut->enabled();
 }
 
-PlayerController& DoorsTest::player()
-{
-    return *object("Player").getComponent<PlayerController>();
-}
-
-PlayerInteraction& DoorsTest::interaction()
-{
-    return *object("Player").getComponent<PlayerInteraction>();
-}
-
 void DoorsTest::placePlayer(const engine::Vector3& feet, float yaw)
 {
-    object("Player").transform().setPosition(feet + engine::Vector3{0.0f, 0.62f, 0.0f});
-    SimpleSmoothMouseLook::instance->desiredX = yaw;
-    SimpleSmoothMouseLook::instance->desiredY = 0.0f;
-    frames(32);
+    look().desiredX = yaw;
+    look().desiredY = 0.0f;
+    placePlayerFeet(feet);
 }
 
 void DoorsTest::takeKey()

@@ -9,11 +9,8 @@
 #include "engine/audio/AudioOutput.h"
 #include "game/world/doors/ContainerBehaviour.h"
 #include "tests/game/interface/InterfaceRecorders.h"
+#include "tests/game/world/PlayerWorldFixture.h"
 #include "tests/game/world/player/FakeEnemy.h"
-#include "tests/support/RuntimeTest.h"
-
-class PlayerController;
-class PlayerInteraction;
 
 namespace doorstest {
 
@@ -24,17 +21,13 @@ inline const std::string kTry = "sounds/door-try.wav";
 
 // A runtime over tests/fixtures/doors, started in its level of doors (build
 // index 3) with the player placed, stepped in frames of 1/64 s, with the
-// sounds and the noises heard by the enemy recorded.
-class DoorsTest : public enginetest::RuntimeTest {
+// sounds and the noises heard by the enemy recorded. A placement steps half
+// a second, so that the look settles too.
+class DoorsTest : public worldtest::PlayerWorldTest {
 protected:
-    static constexpr double kFrame = 1.0 / 64.0;
-
-    DoorsTest() : RuntimeTest("doors") {}
+    DoorsTest() : PlayerWorldTest("doors", 32) {}
     void SetUp() override;
-    void TearDown() override;
 
-    void frames(int count) { RuntimeTest::frames(count, kFrame); }
-    void seconds(double duration) { RuntimeTest::seconds(duration, kFrame); }
     ContainerBehaviour& container(const std::string& name) { return component<ContainerBehaviour>(name); }
     // Steps frames until the container reaches `state`; the frames stepped,
     // or -1 when it does not within `limit`.
@@ -42,8 +35,7 @@ protected:
     // Whether the container's own navigation cut is switched on.
     bool cutOn(const std::string& name);
 
-    PlayerController& player();
-    PlayerInteraction& interaction();
+    using PlayerWorldTest::placePlayer;
     // Stands the player's feet at `feet`, its look turned to `yaw` degrees.
     void placePlayer(const engine::Vector3& feet, float yaw);
     // The player takes the key item lying in the level into the hand.

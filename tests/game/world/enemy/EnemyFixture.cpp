@@ -5,7 +5,6 @@
 #include "game/world/enemy/VuzSceneController.h"
 #include "game/world/enemy/WayPointsZoneBehaviour.h"
 #include "game/world/enemy/WaypointBehaviour.h"
-#include "game/world/player/PlayerController.h"
 
 namespace enemytest {
 
@@ -13,11 +12,6 @@ void EnemyTest::SetUp()
 {
     start(0);
     frames(2, kFrame);
-}
-
-void EnemyTest::seconds(double duration)
-{
-    RuntimeTest::seconds(duration, kFrame);
 }
 
 VuzBehaviour& EnemyTest::vuz()
@@ -28,11 +22,6 @@ VuzBehaviour& EnemyTest::vuz()
 VuzSceneController& EnemyTest::scene()
 {
     return component<VuzSceneController>("VuzScene");
-}
-
-PlayerController& EnemyTest::player()
-{
-    return component<PlayerController>("Player");
 }
 
 WayPointsZoneBehaviour& EnemyTest::zone(const std::string& name)
@@ -57,13 +46,6 @@ void EnemyTest::placeVuz(const engine::Vector3& position, float yaw)
     enemy.transform().setPosition(position);
     enemy.transform().setEulerAngles(engine::Vector3{0.0f, yaw, 0.0f});
     enemy.setSimulatedPosition(enemy.feetPosition());
-}
-
-void EnemyTest::placePlayer(const engine::Vector3& position)
-{
-    player().transform().setPosition(position);
-    // Enough frames for a physics step, which reports the zone he is in.
-    frames(2, kFrame);
 }
 
 } // namespace enemytest

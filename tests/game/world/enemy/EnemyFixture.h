@@ -3,9 +3,8 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "tests/support/RuntimeTest.h"
+#include "tests/game/world/PlayerWorldFixture.h"
 
-class PlayerController;
 class VuzBehaviour;
 class VuzSceneController;
 class WayPointsZoneBehaviour;
@@ -15,18 +14,15 @@ namespace enemytest {
 
 // The enemy's grey-box level (tests/fixtures/enemy): zones A and B joined,
 // a start room off A and a zone behind a locked door off B, a wall in zone
-// A, the player standing still in zone B. Frames of 1/64 s.
-class EnemyTest : public enginetest::RuntimeTest {
+// A, the player standing still in zone B. Frames of 1/64 s; a placement of
+// the player steps two, so that a physics step reports the zone he is in.
+class EnemyTest : public worldtest::PlayerWorldTest {
 protected:
-    static constexpr double kFrame = 1.0 / 64.0;
-
-    EnemyTest() : RuntimeTest("enemy") {}
+    EnemyTest() : PlayerWorldTest("enemy", 2) {}
     void SetUp() override;
 
-    void seconds(double duration);
     VuzBehaviour& vuz();
     VuzSceneController& scene();
-    PlayerController& player();
     WayPointsZoneBehaviour& zone(const std::string& name);
     WaypointBehaviour& waypoint(const std::string& name);
 
@@ -34,8 +30,6 @@ protected:
     void startVuz();
     // Stands him with his origin at `position`, turned `yaw` degrees from +z.
     void placeVuz(const engine::Vector3& position, float yaw);
-    // Stands the player with his capsule's centre at `position`.
-    void placePlayer(const engine::Vector3& position);
 };
 
 } // namespace enemytest

@@ -8,14 +8,9 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
-#include <memory>
-#include <random>
-#include <string>
 
-#include "engine/base/Log.h"
-#include "engine/core/Runtime.h"
+#include "tests/support/RuntimeTest.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GAME_TEST_ADDRESS_SANITIZER 1
@@ -40,37 +35,15 @@ std::int64_t residentBytes()
     return residentPages * sysconf(_SC_PAGESIZE);
 }
 
-class TestLevelSoakTest : public ::testing::Test {
+class TestLevelSoakTest : public enginetest::RuntimeTest {
 protected:
-    TestLevelSoakTest()
+    TestLevelSoakTest() : RuntimeTest("test-level-soak", GAME_CONTENT_DIR)
     {
-        std::random_device unique;
-        data_ = std::filesystem::temp_directory_path() / ("test-level-soak-" + std::to_string(unique()));
-        std::filesystem::create_directories(data_);
-        engine::RuntimeOptions options;
-        options.contentFolder = GAME_CONTENT_DIR;
-        options.dataFolder = data_;
-        options.seed = 1;
-        runtime_ = std::make_unique<engine::Runtime>(options);
-    }
-    ~TestLevelSoakTest() override
-    {
-        runtime_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(data_, ignored);
+        useSeed(1);
+        useFrame(kFrame);
     }
 
-    void play(double seconds)
-    {
-        const int frames = static_cast<int>(seconds / kFrame + 0.5);
-        for (int i = 0; i < frames; ++i) {
-            runtime_->step(kFrame);
-        }
-    }
-
-    engine::LogCapture log_;
-    std::filesystem::path data_;
-    std::unique_ptr<engine::Runtime> runtime_;
+    void play(double duration) { seconds(duration); }
 };
 
 TEST_F(TestLevelSoakTest, AnHourOfPlayKeepsTheResidentSizeOfTheFirstMinute)
@@ -78,7 +51,8 @@ TEST_F(TestLevelSoakTest, AnHourOfPlayKeepsTheResidentSizeOfTheFirstMinute)
 #ifdef GAME_TEST_ADDRESS_SANITIZER
     GTEST_SKIP() << "AddressSanitizer holds freed memory in quarantine: the resident size says nothing here";
 #endif
-    ASSERT_TRUE(runtime_->start(10));
+    start(10);
+    ASSERT_FALSE(HasFatalFailure());
     play(60.0);
     const std::int64_t afterFirstMinute = residentBytes();
     play(59.0 * 60.0);

@@ -165,11 +165,11 @@ TEST_F(ActionsTest, AnAnimationActionPlaysTheDirectionThatStartsNearerAndEndsThe
     for (const Case& c : {Case{"inside", 4.0f, "window_in"}, Case{"outside", 8.0f, "window_out"},
                           Case{"equidistant", 6.0f, "window_out"}}) {
         SCOPED_TRACE(c.name);
-        placePlayer({c.x, 0.0f, 0.0f});
+        placePlayerFeet({c.x, 0.0f, 0.0f});
         EXPECT_EQ(window.GetCurrentAnimation().actionAnimation, c.clip);
     }
 
-    placePlayer({4.0f, 0.0f, 0.0f});
+    placePlayerFeet({4.0f, 0.0f, 0.0f});
     frames(1);
     window.Interact();
     EXPECT_TRUE(log_.contains("Interact with animation action Window"));
@@ -192,7 +192,7 @@ TEST_F(ActionsTest, AJumpFromNearTheEndGoesAtOnceAndFromFartherFirstClosesHalfTh
     for (const Case& c : {Case{"near the end", -5.2f}, Case{"farther away", -3.0f}}) {
         SCOPED_TRACE(c.name);
         JumpAction& gap = action<JumpAction>("Gap");
-        placePlayer({c.startX, 0.0f, 0.0f});
+        placePlayerFeet({c.startX, 0.0f, 0.0f});
         frames(2);
         gap.Interact();
         gap.Interact(); // a second tap while busy is ignored

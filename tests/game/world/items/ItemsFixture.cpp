@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/core/Transform.h"
 #include "game/flow/GamePlayController.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/PlayerController.h"
@@ -58,11 +57,6 @@ InteractableItemsManager& ItemsTest::items()
     return *object("Items").getComponent<InteractableItemsManager>();
 }
 
-PlayerController& ItemsTest::player()
-{
-    return *object("Player").getComponent<PlayerController>();
-}
-
 PuzleItemBehaviour& ItemsTest::item(PuzleItemName name)
 {
     engine::Ref<PuzleItemBehaviour> found = items().GetPuzleItem(name);
@@ -79,12 +73,6 @@ PuzleItemData& ItemsTest::record(PuzleItemName name)
         throw std::runtime_error("no item record " + engine::enumName(name));
     }
     return *found;
-}
-
-void ItemsTest::placePlayer(const engine::Vector3& feet)
-{
-    PlayerController& walker = player();
-    walker.transform().setPosition(feet + engine::Vector3{0.0f, 0.62f, 0.0f});
 }
 
 } // namespace itemstest

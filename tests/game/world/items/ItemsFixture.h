@@ -4,12 +4,10 @@
 
 #include <string>
 
-#include "engine/core/Math.h"
-#include "tests/support/RuntimeTest.h"
+#include "tests/game/world/PlayerWorldFixture.h"
 
 class GamePlayController;
 class InteractableItemsManager;
-class PlayerController;
 class PuzleItemBehaviour;
 struct PuzleItemData;
 enum class PuzleItemName;
@@ -19,16 +17,12 @@ namespace itemstest {
 // A runtime over tests/fixtures/items: the set-up scene holds what lives
 // for the whole run (the HUD, the puzzles, the items registry, the player),
 // the first level (build index 3, BARRIO) and a second one (4, CASETA)
-// hold holders and actions. Stepped in frames of 1/64 s.
-class ItemsTest : public enginetest::RuntimeTest {
+// hold holders and actions. Stepped in frames of 1/64 s; a placement steps
+// none.
+class ItemsTest : public worldtest::PlayerWorldTest {
 protected:
-    static constexpr double kFrame = 1.0 / 64.0;
-
-    ItemsTest() : RuntimeTest("items") {}
+    ItemsTest() : PlayerWorldTest("items", 0) {}
     void SetUp() override;
-
-    void frames(int count) { RuntimeTest::frames(count, kFrame); }
-    void seconds(double duration) { RuntimeTest::seconds(duration, kFrame); }
 
     // Opens that level: the item instances are all made first, then the
     // level controller initialises it as a new run (firstTime) or as an
@@ -40,11 +34,8 @@ protected:
 
     GamePlayController& controller();
     InteractableItemsManager& items();
-    PlayerController& player();
     PuzleItemBehaviour& item(PuzleItemName name);
     PuzleItemData& record(PuzleItemName name);
-    // Stands the player with its feet at that point.
-    void placePlayer(const engine::Vector3& feet);
 };
 
 } // namespace itemstest

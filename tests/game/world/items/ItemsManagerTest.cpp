@@ -142,7 +142,7 @@ TEST_F(ItemsManagerTest, AnItemInTheHandCrossesIntoTheNextLevelAndOneLeftThereWa
     EXPECT_TRUE(slingshot.object().activeInHierarchy());
 
     // Dropped in the second level and left there.
-    placePlayer({3.0f, 0.0f, 3.0f});
+    placePlayerFeet({3.0f, 0.0f, 3.0f});
     player().DropItem();
     seconds(2.0);
     const engine::Vector3 leftAt = slingshot.transform().position();

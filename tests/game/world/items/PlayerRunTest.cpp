@@ -18,7 +18,6 @@ namespace {
 // the set-up scene's player pieces, the first level's controller.
 class PlayerRunTest : public ItemsTest {
 protected:
-    SimpleSmoothMouseLook& look() { return *object("LookCamera").getComponent<SimpleSmoothMouseLook>(); }
     engine::Camera& camera() { return *object("MainCamera").getComponent<engine::Camera>(); }
     LookPort& lookPort() { return *GamePorts::current().look.get(); }
 

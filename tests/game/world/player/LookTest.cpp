@@ -12,7 +12,6 @@ namespace {
 
 class LookTest : public WorldTest {
 protected:
-    SimpleSmoothMouseLook& look() { return *SimpleSmoothMouseLook::instance; }
     void lookBy(float x, float y)
     {
         engine::InputState state;

@@ -1,11 +1,7 @@
 #include "tests/game/world/player/WorldFixture.h"
 
 #include "engine/audio/AudioManager.h"
-#include "engine/core/Transform.h"
-#include "engine/input/PlayerInput.h"
-#include "game/interface/GameUIManager.h"
 #include "game/world/player/PlayerController.h"
-#include "game/world/player/PlayerInteraction.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 
 namespace worldtest {
@@ -27,42 +23,9 @@ void WorldTest::SetUp()
     audio_->clear();
 }
 
-void WorldTest::input(const engine::InputState& state)
-{
-    runtime().service<engine::PlayerInput>().publish(state);
-}
-
-void WorldTest::joystick(float x, float y)
-{
-    engine::InputState state;
-    state.joystick = {x, y};
-    input(state);
-}
-
-PlayerController& WorldTest::player()
-{
-    return *object("Player").getComponent<PlayerController>();
-}
-
-PlayerInteraction& WorldTest::interaction()
-{
-    return *object("Player").getComponent<PlayerInteraction>();
-}
-
-GameUIManager& WorldTest::ui()
-{
-    return *GameUIManager::instance;
-}
-
-void WorldTest::placePlayer(const engine::Vector3& position)
-{
-    object("Player").transform().setPosition(position);
-    frames(1);
-}
-
 void WorldTest::lookPitch(float degrees)
 {
-    SimpleSmoothMouseLook::instance->desiredY = degrees;
+    look().desiredY = degrees;
     seconds(0.5);
 }
 
