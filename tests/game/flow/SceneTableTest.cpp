@@ -134,8 +134,9 @@ TEST(SceneTableTest, ABuildEntrysKindMustBeAText)
         engine::ContentLibrary content(folder);
         ADD_FAILURE() << "accepted";
     } catch (const engine::SceneError& error) {
-        EXPECT_NE(std::string(error.what()).find("build.json: scene entry 0 ('Logo'): its kind must be a text"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(error.what()).find("build.json: scene entry 0 ('Logo'): its kind must be a text"),
+            std::string::npos)
             << error.what();
     }
     std::filesystem::remove_all(folder);
