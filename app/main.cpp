@@ -13,11 +13,14 @@
 #include <thread>
 
 #include "app/CommandLine.h"
+#include "app/RegisterGameTypes.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/DataFolderLock.h"
+#include "engine/di/InstallerRegistry.h"
 #include "engine/input/InputPlayback.h"
 #include "engine/input/PlayerInput.h"
 #ifdef GAME_HAS_WINDOW
@@ -131,6 +134,7 @@ void runPaced(engine::Runtime& runtime, double delta, std::optional<double> seco
 
 int run(const PlayOptions& options)
 {
+    RegisterGameTypes(engine::ComponentRegistry::global(), engine::InstallerRegistry::instance());
     const engine::DataFolder data =
         engine::DataFolder::resolve(options.dataDir.value_or(std::filesystem::path{}));
     data.ensure();

@@ -690,5 +690,3 @@ engine::Routine GameManager::PlayCorrespondingFinalCutScene()
         break;
     }
 }
-
-ENGINE_COMPONENT(GameManager)

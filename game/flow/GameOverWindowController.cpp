@@ -50,5 +50,3 @@ void GameOverWindowController::CloseWindowDelayed()
 {
     HideWindow();
 }
-
-ENGINE_COMPONENT(GameOverWindowController)

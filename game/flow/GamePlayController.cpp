@@ -434,5 +434,3 @@ void GamePlayController::MapSelectionSide::travelTo(int gameScene)
     }
     controller_.OnNewLocationSelected(static_cast<GameScene>(gameScene));
 }
-
-ENGINE_COMPONENT(GamePlayController)

@@ -66,4 +66,3 @@ void LogoBehaviour::finish()
         TransitionManager::instance->FadeOut(GameManager::instance ? 2 : 1, 1.0f);
     }
 }
-ENGINE_COMPONENT(LogoBehaviour)

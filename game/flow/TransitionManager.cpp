@@ -691,5 +691,3 @@ engine::Task<void> TransitionManager::WaitForCrosspromotionLoaded()
         }
     }
 }
-
-ENGINE_COMPONENT(TransitionManager)

@@ -298,5 +298,3 @@ std::string containerStateText(ContainerBehaviour::ContainerState state)
     const auto& names = engine::EnumNames<ContainerBehaviour::ContainerState>::names;
     return index < names.size() ? std::string(names[index]) : std::to_string(static_cast<int>(state));
 }
-
-ENGINE_COMPONENT(ContainerBehaviour)

@@ -123,5 +123,3 @@ void VuzPorts::PrepareVuzForChangeScene()
         engine::Log::warning("no enemy scene controller in this level to stop the enemy", object().path());
     }
 }
-
-ENGINE_COMPONENT(VuzPorts)

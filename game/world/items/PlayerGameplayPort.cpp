@@ -205,5 +205,3 @@ void PlayerGameplayPort::UpdateLookSensibility()
         look->UpdateSensibility();
     }
 }
-
-ENGINE_COMPONENT(PlayerGameplayPort)

@@ -75,5 +75,3 @@ void HiddingPlaceBehaviour::enemyInside(engine::Collider& other)
         enemy->OnEnterHiddingPlace();
     }
 }
-
-ENGINE_COMPONENT(HiddingPlaceBehaviour)

@@ -48,5 +48,3 @@ void LadderTriggerBehaviour::onTriggerExit(engine::Collider& other)
         }
     }
 }
-
-ENGINE_COMPONENT(LadderTriggerBehaviour)

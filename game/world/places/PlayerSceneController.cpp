@@ -113,4 +113,3 @@ void PlayerSceneController::PreparePlayerForChangeScene()
     }
     player->OnFinalize();
 }
-ENGINE_COMPONENT(PlayerSceneController)

@@ -384,5 +384,3 @@ void InteractableItemsManager::ResetData()
         item->object().setActive(false);
     }
 }
-
-ENGINE_COMPONENT(InteractableItemsManager)

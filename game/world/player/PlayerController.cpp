@@ -727,5 +727,3 @@ void PlayerController::reachFloor(engine::Object& touched)
         touched.setActive(false);
     }
 }
-
-ENGINE_COMPONENT(PlayerController)

@@ -231,5 +231,3 @@ void PuzleItemBehaviour::setKinematic(bool kinematic)
         body->setKinematic(kinematic);
     }
 }
-
-ENGINE_COMPONENT(PuzleItemBehaviour)
