@@ -228,8 +228,17 @@ TEST(GameTypes, TheGameRegistersEveryModulesListAndNothingElse)
     }
     Registries game;
     RegisterGameTypes(game.components, game.installers);
-    EXPECT_EQ(namesOf(game), namesOf(everyModule))
-        << "RegisterGameTypes must call every module's list once (app/RegisterGameTypes.cpp)";
+    const std::set<std::string> inGame = namesOf(game);
+    std::vector<std::string> missing;
+    for (const std::string& name : namesOf(everyModule)) {
+        if (!inGame.contains(name)) {
+            missing.push_back(name);
+        }
+    }
+    EXPECT_TRUE(missing.empty())
+        << "RegisterGameTypes (app/RegisterGameTypes.cpp) calls no list that registers:" << joined(missing);
+    EXPECT_EQ(inGame.size(), namesOf(everyModule).size())
+        << "RegisterGameTypes registers types of no module's list";
     for (const std::string& installer : game.installers.names()) {
         EXPECT_NO_THROW(game.installers.create(installer)) << "installer " << installer;
     }
@@ -265,21 +274,22 @@ TEST(GameTypes, TheLoaderReadsEveryShippedSceneAndTemplate)
 {
     engine::ContentLibrary library(GAME_CONTENT_DIR);
     std::vector<std::string> failures;
-    const auto tryRead = [&failures](const std::string& path, const std::function<void()>& read) {
+    // The loader's errors name the file.
+    const auto tryRead = [&failures](const std::function<void()>& read) {
         try {
             read();
         } catch (const std::exception& error) {
-            failures.push_back(path + ": " + error.what());
+            failures.push_back(error.what());
         }
     };
     for (const engine::BuildEntry& scene : library.buildTable()) {
-        tryRead(scene.path, [&] { library.readDocument(scene.path); });
+        tryRead([&] { library.readDocument(scene.path); });
     }
     const std::filesystem::path templates = std::filesystem::path(GAME_CONTENT_DIR) / "templates";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(templates)) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") {
             const std::string path = entry.path().lexically_relative(GAME_CONTENT_DIR).string();
-            tryRead(path, [&] { library.loadTemplate(path); });
+            tryRead([&] { library.loadTemplate(path); });
         }
     }
     EXPECT_TRUE(failures.empty()) << joined(failures);
