@@ -11,15 +11,18 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
+#include "app/RegisterGameTypes.h"
 #include "app/StopSignals.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/base/QuotedText.h"
+#include "engine/core/ComponentType.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/data/DataFolder.h"
 #include "engine/data/DataFolderLock.h"
+#include "engine/di/InstallerRegistry.h"
 #include "engine/input/InputPlayback.h"
 #include "engine/input/PlayerInput.h"
 #ifdef GAME_HAS_WINDOW
@@ -117,6 +120,7 @@ int exitCodeOf(engine::Runtime& runtime)
 
 int run(const PlayOptions& options)
 {
+    RegisterGameTypes(engine::ComponentRegistry::global(), engine::InstallerRegistry::instance());
     const engine::DataFolder data =
         engine::DataFolder::resolve(options.dataDir.value_or(std::filesystem::path{}));
     data.ensure();

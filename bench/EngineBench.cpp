@@ -37,7 +37,6 @@ public:
     void update() override { drift.advance(static_cast<float>(kDelta)); }
     Drift drift;
 };
-ENGINE_COMPONENT(Drifter)
 
 // The same 10,000 components, in the same memory, for both loops, so the
 // difference is the loop's own cost: phases, ordering and the checks.

@@ -264,6 +264,4 @@ void Animator::advance(double delta)
     runState(current_, step * current_.state->speed);
 }
 
-ENGINE_COMPONENT(Animator)
-
 } // namespace engine

@@ -117,9 +117,9 @@ const ComponentType& Object::registeredType()
     if (const ComponentType* known = ComponentRegistry::global().find(typeid(T))) {
         return *known;
     }
-    // A class used without ENGINE_COMPONENT gets an entry of its own on first
-    // use, named after the class.
-    static const ComponentRegistrar<T> lateRegistration{typeName(typeid(T))};
+    // A class no registration list names gets an entry of its own on first
+    // use, named after the class (scene files cannot name it).
+    registerComponent<T>(ComponentRegistry::global(), typeName(typeid(T)));
     return *ComponentRegistry::global().find(typeid(T));
 }
 

@@ -18,9 +18,9 @@ namespace detail {
 
 // Fills a component's registry entry. Each component class declares
 //     static void describe(engine::TypeBuilder<MyComponent>& type);
-// next to itself and registers with ENGINE_COMPONENT(MyComponent) in its
-// source file; the loader, delayed calls, routines by name and injection all
-// read the entry that builds.
+// next to itself and is registered by its module's list (registerComponent);
+// the loader, delayed calls, routines by name and injection all read the
+// entry that builds.
 template <class T>
 class TypeBuilder {
 public:
@@ -150,28 +150,22 @@ unsigned callbackFlagsOf();
 
 } // namespace detail
 
-// Registers a component class under its name at start-up.
+// Registers component class T under `name` (the name scene files use) into
+// `registry`: how to make one, its per-frame callbacks and what its describe()
+// declares. Each module calls it once per type from its registration list.
 template <class T>
-class ComponentRegistrar {
-public:
-    explicit ComponentRegistrar(std::string name)
-    {
-        auto type = std::make_unique<ComponentType>();
-        type->name = std::move(name);
-        type->type = typeid(T);
-        type->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        type->callbacks = detail::callbackFlagsOf<T>();
-        if constexpr (detail::Describable<T>) {
-            TypeBuilder<T> builder(*type);
-            T::describe(builder);
-        }
-        ComponentRegistry::global().add(std::move(type));
+void registerComponent(ComponentRegistry& registry, std::string name)
+{
+    auto type = std::make_unique<ComponentType>();
+    type->name = std::move(name);
+    type->type = typeid(T);
+    type->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    type->callbacks = detail::callbackFlagsOf<T>();
+    if constexpr (detail::Describable<T>) {
+        TypeBuilder<T> builder(*type);
+        T::describe(builder);
     }
-};
+    registry.add(std::move(type));
+}
 
 } // namespace engine
-
-#define ENGINE_COMPONENT(T)                                                                                  \
-    namespace {                                                                                              \
-    const ::engine::ComponentRegistrar<T> registrarOf##T{#T};                                                \
-    }

@@ -9,7 +9,7 @@
 namespace engine {
 
 // One step of building the application context: it adds bindings to the
-// container. Installers are registered by name (ENGINE_REGISTER_INSTALLER)
+// container. Installers are registered by name (registerInstaller)
 // and listed in order in content/context.json.
 class Installer {
 public:

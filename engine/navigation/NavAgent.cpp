@@ -321,6 +321,4 @@ void NavAgent::checkTargetReached()
     targetReached.raiseGuarded();
 }
 
-ENGINE_COMPONENT(NavAgent)
-
 } // namespace engine

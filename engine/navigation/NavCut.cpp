@@ -43,6 +43,4 @@ void NavCut::changed()
     }
 }
 
-ENGINE_COMPONENT(NavCut)
-
 } // namespace engine

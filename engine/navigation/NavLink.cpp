@@ -50,6 +50,4 @@ void NavLink::changed()
     }
 }
 
-ENGINE_COMPONENT(NavLink)
-
 } // namespace engine

@@ -19,6 +19,4 @@ void BoxCollider::setSize(const Vector3& size)
     shapeChanged();
 }
 
-ENGINE_COMPONENT(BoxCollider)
-
 } // namespace engine

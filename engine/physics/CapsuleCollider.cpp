@@ -35,6 +35,4 @@ void CapsuleCollider::setDirection(Axis direction)
     shapeChanged();
 }
 
-ENGINE_COMPONENT(CapsuleCollider)
-
 } // namespace engine

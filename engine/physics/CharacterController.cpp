@@ -43,6 +43,4 @@ void CharacterController::setHeight(float height)
     shapeChanged();
 }
 
-ENGINE_COMPONENT(CharacterController)
-
 } // namespace engine

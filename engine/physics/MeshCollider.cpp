@@ -34,6 +34,4 @@ std::string MeshCollider::problem() const
     return {};
 }
 
-ENGINE_COMPONENT(MeshCollider)
-
 } // namespace engine

@@ -155,6 +155,4 @@ void Rigidbody::rebuild()
     }
 }
 
-ENGINE_COMPONENT(Rigidbody)
-
 } // namespace engine

@@ -21,6 +21,4 @@ void SphereCollider::setRadius(float radius)
     shapeChanged();
 }
 
-ENGINE_COMPONENT(SphereCollider)
-
 } // namespace engine

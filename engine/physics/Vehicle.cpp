@@ -76,6 +76,4 @@ void Vehicle::move(float steering, float throttle, float footBrake, float handBr
     }
 }
 
-ENGINE_COMPONENT(Vehicle)
-
 } // namespace engine

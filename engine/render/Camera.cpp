@@ -56,6 +56,4 @@ void Camera::clampAfterLoad()
     setClipPlanes(nearClip_, farClip_);
 }
 
-ENGINE_COMPONENT(Camera)
-
 } // namespace engine

@@ -31,6 +31,4 @@ void Light::clampAfterLoad()
     setRange(range_);
 }
 
-ENGINE_COMPONENT(Light)
-
 } // namespace engine

@@ -41,6 +41,4 @@ void MeshRenderer::trimAfterLoad()
     }
 }
 
-ENGINE_COMPONENT(MeshRenderer)
-
 } // namespace engine

@@ -189,6 +189,4 @@ void TimelineDirector::advance()
     }
 }
 
-ENGINE_COMPONENT(TimelineDirector)
-
 } // namespace engine

@@ -55,6 +55,4 @@ void TweenAnimation::onDestroy()
     tween_.kill();
 }
 
-ENGINE_COMPONENT(TweenAnimation)
-
 } // namespace engine

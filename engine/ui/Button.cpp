@@ -12,6 +12,4 @@ void Button::clicked()
     onClick.invoke();
 }
 
-ENGINE_COMPONENT(Button)
-
 } // namespace engine

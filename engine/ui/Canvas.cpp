@@ -63,6 +63,4 @@ Canvas* Canvas::rootCanvasOf(const Object& object)
     return root;
 }
 
-ENGINE_COMPONENT(Canvas)
-
 } // namespace engine

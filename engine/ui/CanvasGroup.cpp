@@ -61,6 +61,4 @@ bool CanvasGroup::blocksRaycastsAt(const Object& object)
     return blocks;
 }
 
-ENGINE_COMPONENT(CanvasGroup)
-
 } // namespace engine

@@ -24,6 +24,4 @@ void Image::clampAfterLoad()
     setFillAmount(fillAmount_);
 }
 
-ENGINE_COMPONENT(Image)
-
 } // namespace engine

@@ -49,6 +49,4 @@ void LocalizedText::refresh()
     text->setText(localization_->translate(key_));
 }
 
-ENGINE_COMPONENT(LocalizedText)
-
 } // namespace engine

@@ -10,6 +10,4 @@ void RawImage::describe(TypeBuilder<RawImage>& type)
     type.base<Graphic>("Graphic").field("texture", &RawImage::texturePath_);
 }
 
-ENGINE_COMPONENT(RawImage)
-
 } // namespace engine

@@ -70,6 +70,4 @@ Rect RectTransform::screenRectOf(const Object& object)
     return canvasRectOf(object).scaled(canvas ? canvas->scaleFactor() : 1.0f);
 }
 
-ENGINE_COMPONENT(RectTransform)
-
 } // namespace engine

@@ -103,6 +103,4 @@ void Slider::constrainAfterLoad()
     value_ = constrained(value_);
 }
 
-ENGINE_COMPONENT(Slider)
-
 } // namespace engine

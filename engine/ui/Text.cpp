@@ -11,6 +11,4 @@ void Text::describe(TypeBuilder<Text>& type)
         .field("alignment", &Text::alignment_);
 }
 
-ENGINE_COMPONENT(Text)
-
 } // namespace engine

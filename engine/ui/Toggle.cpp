@@ -59,6 +59,4 @@ ToggleGroup* Toggle::activeGroup() const
     return group && group->isActiveAndEnabled() && isActiveAndEnabled() ? group : nullptr;
 }
 
-ENGINE_COMPONENT(Toggle)
-
 } // namespace engine

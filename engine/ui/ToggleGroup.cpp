@@ -20,6 +20,4 @@ void ToggleGroup::turnOffOthers(const Toggle& on, bool notify)
     }
 }
 
-ENGINE_COMPONENT(ToggleGroup)
-
 } // namespace engine

@@ -220,6 +220,4 @@ void VideoPlayer::drawFrame()
     }
 }
 
-ENGINE_COMPONENT(VideoPlayer)
-
 } // namespace engine

@@ -153,5 +153,3 @@ engine::AudioManager& CustomAmbientAudio::audio() const
 {
     return engine::Runtime::current()->service<engine::AudioManager>();
 }
-
-ENGINE_COMPONENT(CustomAmbientAudio)

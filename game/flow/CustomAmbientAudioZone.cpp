@@ -40,5 +40,3 @@ CustomAmbientAudio* CustomAmbientAudioZone::mainVolume() const
     }
     return main.get();
 }
-
-ENGINE_COMPONENT(CustomAmbientAudioZone)

@@ -129,5 +129,3 @@ engine::Task<void> FirstMenuController::startInterstitial()
         TransitionManager::instance->SimpleFadeIn(1.0f);
     }
 }
-
-ENGINE_COMPONENT(FirstMenuController)

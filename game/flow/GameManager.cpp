@@ -725,5 +725,3 @@ engine::Routine GameManager::PlayCorrespondingFinalCutScene()
         break;
     }
 }
-
-ENGINE_COMPONENT(GameManager)

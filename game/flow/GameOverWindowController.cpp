@@ -51,5 +51,3 @@ void GameOverWindowController::CloseWindowDelayed()
 {
     HideWindow();
 }
-
-ENGINE_COMPONENT(GameOverWindowController)

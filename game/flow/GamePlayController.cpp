@@ -439,5 +439,3 @@ void GamePlayController::onMapPicked(const MapPicked& pick)
     }
     OnNewLocationSelected(pick.scene);
 }
-
-ENGINE_COMPONENT(GamePlayController)

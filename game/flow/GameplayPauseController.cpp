@@ -55,5 +55,3 @@ void GameplayPauseController::OnExitPause()
     }
     runtime.service<engine::AudioManager>().resumeAll();
 }
-
-ENGINE_COMPONENT(GameplayPauseController)

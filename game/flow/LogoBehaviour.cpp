@@ -68,4 +68,3 @@ void LogoBehaviour::finish()
         TransitionManager::instance->FadeOut(LevelScenes::current().table().indexOf(next), 1.0f);
     }
 }
-ENGINE_COMPONENT(LogoBehaviour)

@@ -261,5 +261,3 @@ void MusicManager::StartGameOverMusic()
         fadeToMusicVolume(*player, kEndingFadeSeconds, "StartGameOverMusic");
     }
 }
-
-ENGINE_COMPONENT(MusicManager)

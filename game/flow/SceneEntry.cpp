@@ -34,5 +34,3 @@ engine::Routine SceneEntry::EnterScene()
     }
     TransitionManager::instance->FadeOut(sceneIndex, fadeTime);
 }
-
-ENGINE_COMPONENT(SceneEntry)

@@ -309,5 +309,3 @@ void SubtitlesManager::forceHide(const Line& line)
     cancelInvoke(line.hideMethod);
     fadeOut(line);
 }
-
-ENGINE_COMPONENT(SubtitlesManager)

@@ -716,5 +716,3 @@ engine::Task<void> TransitionManager::WaitForCrosspromotionLoaded()
         }
     }
 }
-
-ENGINE_COMPONENT(TransitionManager)

@@ -26,5 +26,3 @@ engine::Task<void> AgePopup::Show()
     const std::shared_ptr<AgePopupView> asking = view;
     co_await asking->Show();
 }
-
-ENGINE_COMPONENT(AgePopup)

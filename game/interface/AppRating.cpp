@@ -15,5 +15,3 @@ void AppRating::onDestroy()
 }
 
 void AppRating::RateAndReview() {}
-
-ENGINE_COMPONENT(AppRating)

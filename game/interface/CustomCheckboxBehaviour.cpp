@@ -11,5 +11,3 @@ void CustomCheckboxBehaviour::Refresh()
 {
     ++refreshCount;
 }
-
-ENGINE_COMPONENT(CustomCheckboxBehaviour)

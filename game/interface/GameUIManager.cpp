@@ -200,5 +200,3 @@ void GameUIManager::OnLeaveHidingPlace()
     hideButtonShown = false;
     view->OnLeaveHidingPlace();
 }
-
-ENGINE_COMPONENT(GameUIManager)

@@ -55,5 +55,3 @@ void HintsWindowController::OnDisableRadar()
     usingRadarItem = PuzleItemName::NONE;
     view->OnDisableRadar();
 }
-
-ENGINE_COMPONENT(HintsWindowController)

@@ -53,5 +53,3 @@ void InternetBlockPopup::Hide()
         hidden_->trySetResult();
     }
 }
-
-ENGINE_COMPONENT(InternetBlockPopup)

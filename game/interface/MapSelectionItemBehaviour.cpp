@@ -58,5 +58,3 @@ void MapSelectionItemBehaviour::applyLook(bool current)
         }
     }
 }
-
-ENGINE_COMPONENT(MapSelectionItemBehaviour)

@@ -36,5 +36,3 @@ void MessagesManager::ForceHideMessage()
 {
     view->ForceHideMessage();
 }
-
-ENGINE_COMPONENT(MessagesManager)

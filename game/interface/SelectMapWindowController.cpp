@@ -229,5 +229,3 @@ bool SelectMapWindowController::refuseBrokenPick(const std::string& error)
     engine::Log::error(error, object().name());
     return false;
 }
-
-ENGINE_COMPONENT(SelectMapWindowController)

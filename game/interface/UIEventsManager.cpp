@@ -50,5 +50,3 @@ bool UIEventsManager::OnClickButton(const std::string& key)
     button->onClick.invoke();
     return true;
 }
-
-ENGINE_COMPONENT(UIEventsManager)

@@ -79,5 +79,3 @@ void AdsManager::StopConnectionChecker()
     followingConnection = false;
     routines->StopConnectionChecker();
 }
-
-ENGINE_COMPONENT(AdsManager)

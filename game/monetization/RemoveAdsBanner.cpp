@@ -1,5 +1,3 @@
 #include "game/monetization/RemoveAdsBanner.h"
 
 void RemoveAdsBanner::describe(engine::TypeBuilder<RemoveAdsBanner>&) {}
-
-ENGINE_COMPONENT(RemoveAdsBanner)

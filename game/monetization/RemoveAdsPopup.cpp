@@ -33,5 +33,3 @@ engine::Task<void> RemoveAdsPopup::ShowAndWaitToContinue(int placementID)
     const std::shared_ptr<RemoveAdsPopupView> offer = view;
     co_await offer->Show(placementID);
 }
-
-ENGINE_COMPONENT(RemoveAdsPopup)

@@ -290,4 +290,3 @@ void ContainerBehaviour::stopMovement() const
     }
 }
 
-ENGINE_COMPONENT(ContainerBehaviour)

@@ -70,5 +70,3 @@ void Door::OnFinishAction()
     ContainerBehaviour::OnFinishAction();
     refreshCut(navMeshCut);
 }
-
-ENGINE_COMPONENT(Door)

@@ -171,5 +171,3 @@ void DoubleDoor::turnLeaves(bool opening)
         ease(wait);
     }
 }
-
-ENGINE_COMPONENT(DoubleDoor)

@@ -97,5 +97,3 @@ void Drawer::OnFinishAction()
     ContainerBehaviour::OnFinishAction();
     refreshCut(navMeshCut);
 }
-
-ENGINE_COMPONENT(Drawer)

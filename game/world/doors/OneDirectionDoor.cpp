@@ -153,5 +153,3 @@ void OneDirectionDoor::bodyInPassage(engine::Collider& body)
         bodiesInside_.emplace_back(body);
     }
 }
-
-ENGINE_COMPONENT(OneDirectionDoor)

@@ -4,5 +4,3 @@ void UnlockableDoorByDirection::describe(engine::TypeBuilder<UnlockableDoorByDir
 {
     type.base<Door>("Door");
 }
-
-ENGINE_COMPONENT(UnlockableDoorByDirection)

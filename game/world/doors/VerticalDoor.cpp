@@ -131,5 +131,3 @@ void VerticalDoor::OnFinishAction()
     ContainerBehaviour::OnFinishAction();
     refreshCut(navMeshCut);
 }
-
-ENGINE_COMPONENT(VerticalDoor)

@@ -632,5 +632,3 @@ void VuzBehaviour::note(const std::string& line) const
         engine::Log::info(line, object().name());
     }
 }
-
-ENGINE_COMPONENT(VuzBehaviour)

@@ -65,6 +65,3 @@ void VuzBoneBehaviour::onCollisionEnter(const engine::Collision& collision)
         vuzStruckByKart(*vuz, true);
     }
 }
-
-ENGINE_COMPONENT(HeadBehaviour)
-ENGINE_COMPONENT(VuzBoneBehaviour)

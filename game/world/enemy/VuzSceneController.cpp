@@ -121,5 +121,3 @@ bool VuzSceneController::AreConnectedZones(const WayPointsZoneBehaviour& zone1,
         zone1.connectedZones.begin(), zone1.connectedZones.end(),
         [&zone2](const engine::Ref<WayPointsZoneBehaviour>& zone) { return zone.get() == &zone2; });
 }
-
-ENGINE_COMPONENT(VuzSceneController)

@@ -78,8 +78,3 @@ bool WayPointsZoneLockedByCompuerta::IsAccesible() const
     }
     return !door->interactionAvailable;
 }
-
-ENGINE_COMPONENT(WayPointsZoneLocked)
-ENGINE_COMPONENT(WayPointsZoneSecretary)
-ENGINE_COMPONENT(WayPointsZoneStore)
-ENGINE_COMPONENT(WayPointsZoneLockedByCompuerta)

@@ -68,5 +68,3 @@ engine::Ref<WaypointBehaviour> WayPointsZoneBehaviour::GetRandomWayPoint() const
     const int pick = engine::Runtime::current()->random().range(0, static_cast<int>(candidates.size()));
     return candidates[static_cast<std::size_t>(pick)];
 }
-
-ENGINE_COMPONENT(WayPointsZoneBehaviour)

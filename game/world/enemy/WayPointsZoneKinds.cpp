@@ -42,8 +42,3 @@ void VuzDadZoneBehaviour::describe(engine::TypeBuilder<VuzDadZoneBehaviour>& typ
 {
     type.base<WayPointsZoneBehaviour>("WayPointsZoneBehaviour");
 }
-
-ENGINE_COMPONENT(WayPointsStartRoomZone)
-ENGINE_COMPONENT(WayPointsZoneLockedByObras)
-ENGINE_COMPONENT(WayPointsZoneEnableVuz)
-ENGINE_COMPONENT(VuzDadZoneBehaviour)

@@ -18,5 +18,3 @@ void WaypointBehaviour::awake()
         zone->AddWaypoint(*this);
     }
 }
-
-ENGINE_COMPONENT(WaypointBehaviour)

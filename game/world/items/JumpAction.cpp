@@ -177,5 +177,3 @@ engine::Routine JumpAction::OnJump()
         interactionAvailable = false;
     }
 }
-
-ENGINE_COMPONENT(JumpAction)

@@ -113,5 +113,3 @@ void UseAnimationAction::OnEndAnimation()
         GamePlayController::instance->OnEndAnimationAction(*this);
     }
 }
-
-ENGINE_COMPONENT(UseAnimationAction)

@@ -50,5 +50,3 @@ void UsePuzleAction::Initialize()
     data = actionRecord(interactableItemName);
     InteractableItem::Initialize();
 }
-
-ENGINE_COMPONENT(UsePuzleAction)

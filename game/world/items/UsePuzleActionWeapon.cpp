@@ -69,5 +69,3 @@ void UsePuzleActionWeapon::Interact()
     object().setActive(false);
     InteractableItem::Interact();
 }
-
-ENGINE_COMPONENT(UsePuzleActionWeapon)

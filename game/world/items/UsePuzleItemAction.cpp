@@ -137,5 +137,3 @@ void UsePuzleItemAction::disableCollider()
         collider->setEnabled(false);
     }
 }
-
-ENGINE_COMPONENT(UsePuzleItemAction)

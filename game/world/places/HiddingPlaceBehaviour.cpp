@@ -68,5 +68,3 @@ void HiddingPlaceBehaviour::enemyInside(engine::Collider& other)
         enemy->OnEnterHiddingPlace();
     }
 }
-
-ENGINE_COMPONENT(HiddingPlaceBehaviour)

@@ -175,5 +175,3 @@ engine::Routine KartController::DoingNoise()
         co_await engine::wait::seconds(1.0);
     }
 }
-
-ENGINE_COMPONENT(KartController)

@@ -43,5 +43,3 @@ void LadderTriggerBehaviour::onTriggerExit(engine::Collider& other)
         GameplayEvents::current().ladderLeft.raise(LadderLeft{other.object(), *this});
     }
 }
-
-ENGINE_COMPONENT(LadderTriggerBehaviour)

@@ -114,4 +114,3 @@ void PlayerSceneController::PreparePlayerForChangeScene()
     }
     player->OnFinalize();
 }
-ENGINE_COMPONENT(PlayerSceneController)

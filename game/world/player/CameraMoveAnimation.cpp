@@ -47,5 +47,3 @@ void CameraMoveAnimation::PlayStepSound()
         PlayerController::instance->PlayStepSoundBySurface(lastSpeed);
     }
 }
-
-ENGINE_COMPONENT(CameraMoveAnimation)

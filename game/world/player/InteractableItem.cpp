@@ -38,5 +38,3 @@ void InteractableItem::Initialize()
 {
     mTrans = &transform();
 }
-
-ENGINE_COMPONENT(InteractableItem)

@@ -71,5 +71,3 @@ engine::Routine InteractableItemButton::PressRoutine()
         MessagesManager::instance->ShowLocalizedMessage(messageKey, 6.0f);
     }
 }
-
-ENGINE_COMPONENT(InteractableItemButton)

@@ -36,5 +36,3 @@ void InteractableItemMessage::Initialize()
     bindItemRecord(interactableItemName, object(), nameKey, interactionKey, tryInteractionKey);
     mTrans = &transform();
 }
-
-ENGINE_COMPONENT(InteractableItemMessage)

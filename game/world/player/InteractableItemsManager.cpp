@@ -386,5 +386,3 @@ void InteractableItemsManager::ResetData()
         item->object().setActive(false);
     }
 }
-
-ENGINE_COMPONENT(InteractableItemsManager)

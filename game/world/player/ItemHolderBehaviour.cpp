@@ -28,6 +28,3 @@ void ItemHolderSceneController::Initialize()
 {
     itemHolders = world().findObjectsOfType<ItemHolderBehaviour>(true);
 }
-
-ENGINE_COMPONENT(ItemHolderBehaviour)
-ENGINE_COMPONENT(ItemHolderSceneController)

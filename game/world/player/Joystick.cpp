@@ -69,5 +69,3 @@ engine::Vector3 Joystick::knobOffset() const
 {
     return transform().localPosition();
 }
-
-ENGINE_COMPONENT(Joystick)

@@ -24,5 +24,3 @@ void LookInputZone::OnEndDrag(const engine::Vector2& delta)
         SimpleSmoothMouseLook::instance->OnFinishOrbit(delta);
     }
 }
-
-ENGINE_COMPONENT(LookInputZone)

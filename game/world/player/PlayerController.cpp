@@ -734,4 +734,3 @@ void PlayerController::OnControllerHit(const engine::ControllerHit& hit)
     }
 }
 
-ENGINE_COMPONENT(PlayerController)

@@ -286,5 +286,3 @@ void PlayerInteraction::Capture()
         engine::Log::warning("no screen to capture into " + file.string(), object().name());
     }
 }
-
-ENGINE_COMPONENT(PlayerInteraction)

@@ -229,5 +229,3 @@ void PuzleItemBehaviour::setKinematic(bool kinematic)
         body->setKinematic(kinematic);
     }
 }
-
-ENGINE_COMPONENT(PuzleItemBehaviour)

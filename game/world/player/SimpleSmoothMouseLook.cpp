@@ -307,5 +307,3 @@ float SimpleSmoothMouseLook::CheckAngle(float value)
     const float shifted = value - 180.0f;
     return shifted > 0.0f ? shifted - 180.0f : shifted + 180.0f;
 }
-
-ENGINE_COMPONENT(SimpleSmoothMouseLook)

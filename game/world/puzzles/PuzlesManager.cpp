@@ -109,5 +109,3 @@ GameScene PuzlesManager::currentScene() const
 {
     return LevelScenes::current().sceneAt(world().activeScene().index);
 }
-
-ENGINE_COMPONENT(PuzlesManager)

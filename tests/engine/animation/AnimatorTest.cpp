@@ -23,7 +23,11 @@ public:
     void AttackEnded() { heard.push_back("attack ended"); }
     std::vector<std::string> heard;
 };
-ENGINE_COMPONENT(Feet)
+
+void RegisterAnimatorTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<Feet>(components, "Feet");
+}
 
 namespace {
 

@@ -59,7 +59,4 @@ void EarlyRecorder::describe(engine::TypeBuilder<EarlyRecorder>& type)
     type.base<Recorder>("Recorder");
 }
 
-ENGINE_COMPONENT(Recorder)
-ENGINE_COMPONENT(EarlyRecorder)
-
 } // namespace enginetest

@@ -30,7 +30,6 @@ public:
     void awake() override { Journal::add("clock awake"); }
     int now() const override { return 42; }
 };
-ENGINE_COMPONENT(ClockComponent)
 
 class Counter : public ICounter {
 public:
@@ -60,7 +59,6 @@ public:
     std::shared_ptr<IMissing> missing;
     int counted = 0;
 };
-ENGINE_COMPONENT(ServiceClient)
 
 class InjectionTest : public CoreTest {
 protected:
@@ -120,4 +118,11 @@ TEST_F(InjectionTest, AnUnboundRequiredServiceIsAnErrorNamingTheType)
 }
 
 } // namespace
+
+void RegisterInjectionTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<ClockComponent>(components, "ClockComponent");
+    engine::registerComponent<ServiceClient>(components, "ServiceClient");
+}
+
 } // namespace enginetest

@@ -34,7 +34,6 @@ public:
     std::int64_t scheduledOnFrame = 0;
     std::vector<std::int64_t> firedOnFrames;
 };
-ENGINE_COMPONENT(Scheduler)
 
 class InvokeTest : public CoreTest {
 protected:
@@ -127,4 +126,10 @@ TEST_F(InvokeTest, TimeScaleZeroHoldsDelayedCalls)
 }
 
 } // namespace
+
+void RegisterInvokeTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<Scheduler>(components, "Scheduler");
+}
+
 } // namespace enginetest

@@ -64,7 +64,6 @@ public:
     bool ended = false;
     double endedAtReal = -1.0;
 };
-ENGINE_COMPONENT(Host)
 
 class RoutineTest : public CoreTest {
 protected:
@@ -240,4 +239,10 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectOrAnUnknownNameIsRefused)
 }
 
 } // namespace
+
+void RegisterRoutineTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<Host>(components, "Host");
+}
+
 } // namespace enginetest

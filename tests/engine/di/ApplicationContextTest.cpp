@@ -155,7 +155,6 @@ class RegisteredInstaller : public Installer {
 public:
     void installBindings(Container& container) override { container.bindSelf<RegisteredService>().eager(); }
 };
-ENGINE_REGISTER_INSTALLER(RegisteredInstaller);
 
 class ContextFile : public ::testing::Test {
 protected:
@@ -230,4 +229,10 @@ TEST_F(ContextFile, APipeInPlaceOfTheFileIsAnErrorNotAWait)
 }
 
 } // namespace
+
+void RegisterApplicationContextTestTypes(engine::InstallerRegistry& installers)
+{
+    engine::registerInstaller<RegisteredInstaller>(installers, "RegisteredInstaller");
+}
+
 } // namespace engine

@@ -38,8 +38,6 @@ protected:
     void onTargetReached() override { seen.push_back(reachedEnd() ? "reached at end" : "reached early"); }
 };
 
-ENGINE_COMPONENT(ProbeAgent)
-
 TEST_F(NavigationTest, AnAgentBuiltOnNavAgentHearsItsOwnHooksAfterTheAgentsHandling)
 {
     start();
@@ -277,4 +275,10 @@ TEST_F(NavigationTest, AnAgentClimbsTheLadderLinkStraightWithTraversingLinkSet)
 }
 
 } // namespace
+
+void RegisterNavAgentTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<ProbeAgent>(components, "ProbeAgent");
+}
+
 } // namespace navigationtest

@@ -99,7 +99,4 @@ std::vector<std::string> PhysicsTest::linesOf(const std::string& prefix) const
     return matching;
 }
 
-ENGINE_COMPONENT(ContactLog)
-ENGINE_COMPONENT(MaskHolder)
-
 } // namespace physicstest

@@ -23,7 +23,11 @@ public:
     void EndSubtitles() { heard.push_back("end"); }
     std::vector<std::string> heard;
 };
-ENGINE_COMPONENT(SubtitleListener)
+
+void RegisterTimelineDirectorTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<SubtitleListener>(components, "SubtitleListener");
+}
 
 namespace {
 

@@ -88,6 +88,4 @@ std::string UiTest::hitName(engine::Vector2 pixel)
     return hit ? hit->object().name() : "nothing";
 }
 
-ENGINE_COMPONENT(CallLog)
-
 } // namespace uitest

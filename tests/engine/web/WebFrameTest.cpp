@@ -36,7 +36,6 @@ public:
 
     std::optional<Seen> resumed;
 };
-ENGINE_COMPONENT(WebWaiter)
 
 class WebFrameTest : public WebTest {
 protected:
@@ -234,4 +233,10 @@ TEST_F(WebFrameTest, FrameDrivenRequestsAreRefusedOffTheMainThread)
 }
 
 } // namespace
+
+void RegisterWebFrameTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<WebWaiter>(components, "WebWaiter");
+}
+
 } // namespace enginetest

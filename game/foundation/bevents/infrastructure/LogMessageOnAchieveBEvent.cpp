@@ -12,5 +12,3 @@ void LogMessageOnAchieveBEvent::OnAchieve()
 {
     engine::Log::info(message, object().path());
 }
-
-ENGINE_COMPONENT(LogMessageOnAchieveBEvent)

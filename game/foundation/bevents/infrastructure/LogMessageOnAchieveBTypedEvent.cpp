@@ -12,5 +12,3 @@ void LogMessageOnAchieveBTypedEvent::OnAchieve(const std::string& value)
 {
     engine::Log::info(value, object().path());
 }
-
-ENGINE_COMPONENT(LogMessageOnAchieveBTypedEvent)

@@ -12,5 +12,3 @@ void LogMessageOnFailBEvent::OnFail()
 {
     engine::Log::info(message, object().path());
 }
-
-ENGINE_COMPONENT(LogMessageOnFailBEvent)

@@ -34,5 +34,3 @@ void SceneAchieveEvents::OnInput(const engine::InputState& frame)
         provider.GetBEvent("TestAchieveEventOnce")->Achieve(true);
     }
 }
-
-ENGINE_COMPONENT(SceneAchieveEvents)

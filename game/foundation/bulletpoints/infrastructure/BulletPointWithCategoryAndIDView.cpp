@@ -29,5 +29,3 @@ bool BulletPointWithCategoryAndIDView::concerns(const BulletPointChangedEvent& e
 {
     return evt.CategoryId == categoryId_ && evt.ItemId == itemId_;
 }
-
-ENGINE_COMPONENT(BulletPointWithCategoryAndIDView)

@@ -20,5 +20,3 @@ bool BulletPointWithCategoryView::concerns(const BulletPointChangedEvent& evt) c
 {
     return evt.CategoryId == categoryId_;
 }
-
-ENGINE_COMPONENT(BulletPointWithCategoryView)

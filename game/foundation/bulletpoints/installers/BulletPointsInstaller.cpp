@@ -1,6 +1,5 @@
 #include "game/foundation/bulletpoints/installers/BulletPointsInstaller.h"
 
-#include "engine/di/InstallerRegistry.h"
 #include "game/foundation/bevents/application/BEventProvider.h"
 #include "game/foundation/bulletpoints/application/ActivateBulletPoint.h"
 #include "game/foundation/bulletpoints/application/DeactivateBulletPoint.h"
@@ -15,5 +14,3 @@ void BulletPointsInstaller::installBindings(engine::Container& container)
     container.bindSelf<ActivateBulletPoint, BulletPointsData, IBEventProvider>();
     container.bindSelf<DeactivateBulletPoint, BulletPointsData, IBEventProvider>();
 }
-
-ENGINE_REGISTER_INSTALLER(BulletPointsInstaller);

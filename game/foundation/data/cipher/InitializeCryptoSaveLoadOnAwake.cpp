@@ -8,5 +8,3 @@ void InitializeCryptoSaveLoadOnAwake::awake()
 {
     engine::Runtime::current()->service<CriptoSaveLoad>().Initialize();
 }
-
-ENGINE_COMPONENT(InitializeCryptoSaveLoadOnAwake)

@@ -1,6 +1,5 @@
 #include "game/foundation/data/installers/GameModuleFileSave.h"
 
-#include "engine/di/InstallerRegistry.h"
 #include "game/foundation/data/io/LocalDataReaderBase.h"
 #include "game/foundation/data/io/LocalDataRemoverBase.h"
 #include "game/foundation/data/io/LocalDataWriterBase.h"
@@ -11,5 +10,3 @@ void GameModuleFileSave::installBindings(engine::Container& container)
     container.bind<ILocalDataIOWriter>().toTemplateComponent<LocalDataWriterBase>(kWriterTemplate).eager();
     container.bind<ILocalDataIORemover>().toTemplateComponent<LocalDataRemoverBase>(kRemoverTemplate).eager();
 }
-
-ENGINE_REGISTER_INSTALLER(GameModuleFileSave);

@@ -1,6 +1,5 @@
 #include "game/foundation/data/installers/GameModuleFileSaveLocalData.h"
 
-#include "engine/di/InstallerRegistry.h"
 #include "game/foundation/data/model/LocalDataModule.h"
 #include "game/foundation/data/pipeline/LocalDataEraserBase.h"
 #include "game/foundation/data/pipeline/LocalDataInitializerBase.h"
@@ -24,5 +23,3 @@ void GameModuleFileSaveLocalData::installBindings(engine::Container& container)
     container.bind<ILocalDataSaver>().toTemplateComponent<LocalDataSaverBase>(kSaverTemplate).eager();
     container.bind<ILocalDataMerger>().toTemplateComponent<LocalDataMergerBase>(kMergerTemplate).eager();
 }
-
-ENGINE_REGISTER_INSTALLER(GameModuleFileSaveLocalData);

@@ -37,7 +37,3 @@ bool LocalDataRemoverDummy::Erase(const std::string& /*fileNameOrKey*/)
     engine::Log::error("LocalDataRemoverDummy, no se est\xEF\xBF\xBD eliminando nada");
     return false;
 }
-
-ENGINE_COMPONENT(LocalDataReaderDummy)
-ENGINE_COMPONENT(LocalDataWriterDummy)
-ENGINE_COMPONENT(LocalDataRemoverDummy)

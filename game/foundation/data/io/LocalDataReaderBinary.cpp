@@ -28,5 +28,3 @@ std::shared_ptr<LocalSaveData> LocalDataReaderBinary::Load(const std::string& fi
     OnLoadDataCompleted().raise();
     return record;
 }
-
-ENGINE_COMPONENT(LocalDataReaderBinary)

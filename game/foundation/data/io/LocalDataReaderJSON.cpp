@@ -75,5 +75,3 @@ std::shared_ptr<LocalSaveData> LocalDataReaderJSON::GetDataFromJSON(const std::s
         throw;
     }
 }
-
-ENGINE_COMPONENT(LocalDataReaderJSON)

@@ -39,5 +39,3 @@ std::shared_ptr<LocalSaveData> LocalDataReaderPrefs::Load(const std::string& fil
         return nullptr;
     }
 }
-
-ENGINE_COMPONENT(LocalDataReaderPrefs)

@@ -13,5 +13,3 @@ bool LocalDataRemoverJSON::Erase(const std::string& fileNameOrKey)
 {
     return engine::Files::remove(SaveFileLocation::file(fileNameOrKey, EXTENSION));
 }
-
-ENGINE_COMPONENT(LocalDataRemoverJSON)

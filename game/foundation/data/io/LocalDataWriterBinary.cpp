@@ -17,5 +17,3 @@ void LocalDataWriterBinary::Save(const LocalSaveData& dataToSave, const std::str
     engine::Files::writeAtomic(path, LocalSaveDataBinary::write(dataToSave));
     OnSaveDataCompleted().raise();
 }
-
-ENGINE_COMPONENT(LocalDataWriterBinary)

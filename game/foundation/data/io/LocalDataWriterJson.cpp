@@ -35,5 +35,3 @@ void LocalDataWriterJson::SaveJson(const std::string& text, const std::string& f
     engine::Runtime::current()->preferences().setInt(kCurrentFormatMarker, 1);
     OnSaveDataCompleted().raise();
 }
-
-ENGINE_COMPONENT(LocalDataWriterJson)

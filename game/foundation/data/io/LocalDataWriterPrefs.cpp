@@ -15,5 +15,3 @@ void LocalDataWriterPrefs::Save(const LocalSaveData& dataToSave, const std::stri
     engine::Runtime::current()->preferences().setString(fileNameOrKey, LocalSaveDataJson::write(dataToSave));
     OnSaveDataCompleted().raise();
 }
-
-ENGINE_COMPONENT(LocalDataWriterPrefs)

@@ -41,5 +41,3 @@ std::shared_ptr<LocalSaveData> LegacyLocalDataReaderJSON::Convert(const std::str
 {
     return LocalSaveDataJson::read(fixer_.FixData(text));
 }
-
-ENGINE_COMPONENT(LegacyLocalDataReaderJSON)

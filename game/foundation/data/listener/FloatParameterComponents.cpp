@@ -25,7 +25,3 @@ void ParameterDataFloatMergeable::describe(engine::TypeBuilder<ParameterDataFloa
     type.field("parameterAsset", &ParameterDataFloatMergeable::parameterAsset)
         .method("Refresh", &ParameterDataFloatMergeable::Refresh);
 }
-
-ENGINE_COMPONENT(DOSaveLocalDataOnLocalDataFloatParameterChanged)
-ENGINE_COMPONENT(ParameterDataFloatAssetSetter)
-ENGINE_COMPONENT(ParameterDataFloatMergeable)

@@ -39,6 +39,3 @@ void TestDataSaverListener::Initialized()
     chapterParent = moduleManager->GetParentData("Chapter_" + std::to_string(0), chaptersParent);
     levelsParent = moduleManager->GetParentData("Levels", chapterParent);
 }
-
-ENGINE_COMPONENT(ParameterDataParentSaverListener)
-ENGINE_COMPONENT(TestDataSaverListener)

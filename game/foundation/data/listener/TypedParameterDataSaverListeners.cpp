@@ -34,8 +34,3 @@ void FloatParameterDataSaverListener::describe(engine::TypeBuilder<FloatParamete
 {
     describeListener(type);
 }
-
-ENGINE_COMPONENT(BoolParameterDataSaverListener)
-ENGINE_COMPONENT(IntParameterDataSaverListener)
-ENGINE_COMPONENT(StringParameterDataSaverListener)
-ENGINE_COMPONENT(FloatParameterDataSaverListener)

@@ -135,5 +135,3 @@ std::shared_ptr<LocalData<float>> LocalDataModule::GetData(const std::string& la
 {
     return getTyped(label, defaultValue, parent);
 }
-
-ENGINE_COMPONENT(LocalDataModule)

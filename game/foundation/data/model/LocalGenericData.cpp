@@ -33,8 +33,3 @@ void LocalGenericStringData::describe(engine::TypeBuilder<LocalGenericStringData
 {
     describeHolder(type);
 }
-
-ENGINE_COMPONENT(LocalGenericIntData)
-ENGINE_COMPONENT(LocalGenericLongData)
-ENGINE_COMPONENT(LocalGenericFloatData)
-ENGINE_COMPONENT(LocalGenericStringData)

@@ -21,5 +21,3 @@ void engine::FieldCodec<std::shared_ptr<LocalSaveData>>::assign(std::shared_ptr<
         reader.fail(error.what());
     }
 }
-
-ENGINE_COMPONENT(LocalSaveDataContainer)

@@ -6,5 +6,3 @@ void DummyLocalDataInitializer::describe(engine::TypeBuilder<DummyLocalDataIniti
 {
     type.base<LocalDataInitializerBase>("LocalDataInitializerBase");
 }
-
-ENGINE_COMPONENT(DummyLocalDataInitializer)

@@ -13,5 +13,3 @@ void InitializeLocalDataOnStart::start()
     engine::Log::info("(1) Initialize Local Data!");
     initializer->Initialization();
 }
-
-ENGINE_COMPONENT(InitializeLocalDataOnStart)

@@ -174,12 +174,3 @@ void AddToLocalDataParameterModifierOnSave::ModifyParameter()
         localDataParameter->SetValue(localDataParameter->GetValue() + 1, notify);
     }
 }
-
-ENGINE_COMPONENT(LoadLocalDataOnAfterInitialize)
-ENGINE_COMPONENT(LoadAllLocalDataBeforeSave)
-ENGINE_COMPONENT(SerializeLocalDataBeforeSave)
-ENGINE_COMPONENT(SaveAllLocalDataOnLoad)
-ENGINE_COMPONENT(SaveLocalDataOnLoad)
-ENGINE_COMPONENT(DisableLocalDataSaverOnErase)
-ENGINE_COMPONENT(EnableLocalDataSaverOnAfterLoad)
-ENGINE_COMPONENT(AddToLocalDataParameterModifierOnSave)

@@ -21,5 +21,3 @@ void SetGameVersionLocalDataParameterModifierOnSave::ModifyParameter()
             notify);
     }
 }
-
-ENGINE_COMPONENT(SetGameVersionLocalDataParameterModifierOnSave)

@@ -26,5 +26,3 @@ void SingleModuleLocalDataEraser::Erase()
         throw std::runtime_error("Erasing the local data failed for " + failures);
     }
 }
-
-ENGINE_COMPONENT(SingleModuleLocalDataEraser)

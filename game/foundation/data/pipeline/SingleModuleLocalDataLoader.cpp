@@ -39,5 +39,3 @@ void SingleModuleLocalDataLoader::Load()
         record = std::move(loaded);
     }
 }
-
-ENGINE_COMPONENT(SingleModuleLocalDataLoader)

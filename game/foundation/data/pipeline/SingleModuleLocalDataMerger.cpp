@@ -31,5 +31,3 @@ engine::Json SingleModuleLocalDataMerger::UpdateLocalDataParametersAndGetDiction
     }
     return LocalDataMergerBase::UpdateLocalDataParametersAndGetDictionary(*records.front());
 }
-
-ENGINE_COMPONENT(SingleModuleLocalDataMerger)

@@ -27,5 +27,3 @@ void SingleModuleLocalDataSaver::Save()
         throw std::runtime_error("Saving the local data failed for " + failures);
     }
 }
-
-ENGINE_COMPONENT(SingleModuleLocalDataSaver)

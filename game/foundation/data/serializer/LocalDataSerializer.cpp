@@ -45,5 +45,3 @@ void LocalDataSerializer::DeserializeData(LocalSaveDataSerialized& serializedDat
     }
     onDeserialize_.raise();
 }
-
-ENGINE_COMPONENT(LocalDataSerializer)

@@ -21,5 +21,3 @@ void SerializeDataOnBeforeSave::DoOnBeforeSaveConsequence()
     }
     engine::Log::warning("SerializeDataOnBeforeSave: no save module is named " + saveDataModuleName);
 }
-
-ENGINE_COMPONENT(SerializeDataOnBeforeSave)

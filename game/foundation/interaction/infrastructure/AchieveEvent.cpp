@@ -12,5 +12,3 @@ engine::Task<void> AchieveEvent::Run(engine::CancellationToken /*token*/)
     RequireBEventProvider(provider, *this).GetBEvent(eventID)->Achieve(false);
     co_return;
 }
-
-ENGINE_COMPONENT(AchieveEvent)

@@ -49,5 +49,3 @@ engine::Task<void> AnimateDoor::Run(engine::CancellationToken token)
         collider->setEnabled(true);
     }
 }
-
-ENGINE_COMPONENT(AnimateDoor)

@@ -57,5 +57,3 @@ bool BInteractable::conditionsPass()
     }
     return true;
 }
-
-ENGINE_COMPONENT(BInteractable)

@@ -13,5 +13,3 @@ bool CheckEvent::Check()
 {
     return RequireBEventProvider(provider, *this).GetBEvent(eventID)->Achieved();
 }
-
-ENGINE_COMPONENT(CheckEvent)

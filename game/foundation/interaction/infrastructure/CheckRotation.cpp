@@ -22,5 +22,3 @@ bool CheckRotation::Check()
     const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     return dot > 0.999999f;
 }
-
-ENGINE_COMPONENT(CheckRotation)

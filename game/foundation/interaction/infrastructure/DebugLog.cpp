@@ -13,5 +13,3 @@ engine::Task<void> DebugLog::Run(engine::CancellationToken /*token*/)
     engine::Log::info(log, object().path());
     co_return;
 }
-
-ENGINE_COMPONENT(DebugLog)

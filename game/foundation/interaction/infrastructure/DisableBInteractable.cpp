@@ -16,5 +16,3 @@ engine::Task<void> DisableBInteractable::Run(engine::CancellationToken /*token*/
     bInteractable->Disable();
     co_return;
 }
-
-ENGINE_COMPONENT(DisableBInteractable)

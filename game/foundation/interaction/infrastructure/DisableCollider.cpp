@@ -15,5 +15,3 @@ engine::Task<void> DisableCollider::Run(engine::CancellationToken /*token*/)
     colliderToDisable->setEnabled(false);
     co_return;
 }
-
-ENGINE_COMPONENT(DisableCollider)

@@ -16,5 +16,3 @@ engine::Task<void> EnableBInteractable::Run(engine::CancellationToken /*token*/)
     bInteractable->Enable();
     co_return;
 }
-
-ENGINE_COMPONENT(EnableBInteractable)

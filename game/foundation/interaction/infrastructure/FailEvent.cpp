@@ -12,5 +12,3 @@ engine::Task<void> FailEvent::Run(engine::CancellationToken /*token*/)
     RequireBEventProvider(provider, *this).GetBEvent(eventID)->Fail(false);
     co_return;
 }
-
-ENGINE_COMPONENT(FailEvent)

@@ -16,5 +16,3 @@ engine::Task<void> InteractBInteractable::Run(engine::CancellationToken token)
     }
     return bInteractable->Interact(std::move(token));
 }
-
-ENGINE_COMPONENT(InteractBInteractable)

@@ -54,5 +54,3 @@ void InteractBInteractableOnConditionFails::OnConditionFails()
     }
     reacting_ = false;
 }
-
-ENGINE_COMPONENT(InteractBInteractableOnConditionFails)

@@ -29,5 +29,3 @@ engine::Task<void> RotateTransform::Run(engine::CancellationToken token)
     engine::Task<void> ended = DOAsync(turn, std::move(token));
     co_await ended;
 }
-
-ENGINE_COMPONENT(RotateTransform)

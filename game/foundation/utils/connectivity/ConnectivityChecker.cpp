@@ -54,5 +54,3 @@ engine::Routine ConnectivityChecker::StatusRoutine()
         currentConnectionStatus = now;
     }
 }
-
-ENGINE_COMPONENT(ConnectivityChecker)

@@ -115,5 +115,3 @@ NetworkConnectivityChecker::IsConnectionAvailableInstantAsync(engine::Cancellati
     }
     co_return result;
 }
-
-ENGINE_COMPONENT(NetworkConnectivityChecker)

@@ -1,7 +1,6 @@
 #include "game/foundation/utils/installers/GameModuleUtils.h"
 
 #include "engine/core/Runtime.h"
-#include "engine/di/InstallerRegistry.h"
 #include "game/foundation/utils/connectivity/NetworkConnectivityChecker.h"
 #include "game/foundation/utils/logger/BLogger.h"
 #include "game/foundation/utils/modules/FactoryDI.h"
@@ -19,5 +18,3 @@ void GameModuleUtils::installBindings(engine::Container& container)
     container.bind<ICancellationTokenProvider>().to<MainCancellationTokenProvider>();
     container.bind<ITimeAdapter>().toTemplateComponent<TimeAdapter>(kTimeAdapterTemplate).eager();
 }
-
-ENGINE_REGISTER_INSTALLER(GameModuleUtils);

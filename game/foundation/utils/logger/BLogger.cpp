@@ -75,5 +75,3 @@ void BLogger::LogError(const std::string& _output)
         engine::Log::error(_output);
     }
 }
-
-ENGINE_COMPONENT(BLogger)

@@ -7,5 +7,3 @@ void DontDestroyOnLoadBehaviour::awake()
 {
     world().keepAcrossLoads(object());
 }
-
-ENGINE_COMPONENT(DontDestroyOnLoadBehaviour)

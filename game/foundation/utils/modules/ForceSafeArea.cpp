@@ -32,5 +32,3 @@ void ForceSafeArea::UpdateSafeArea()
     _rectTransform->setOffsetMin({0.0f, 0.0f});
     _rectTransform->setOffsetMax({0.0f, 0.0f});
 }
-
-ENGINE_COMPONENT(ForceSafeArea)

@@ -32,7 +32,11 @@ public:
     std::string label;
     engine::Ref<engine::Object> destroyOnHear;
 };
-ENGINE_COMPONENT(RecordingListener)
+
+void RegisterBEventListenersTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<RecordingListener>(components, "RecordingListener");
+}
 
 namespace {
 

@@ -105,10 +105,6 @@ public:
     PrefsLocalDataTestInstaller() : LocalDataTestInstaller("prefs") {}
 };
 
-ENGINE_REGISTER_INSTALLER(JsonLocalDataTestInstaller);
-ENGINE_REGISTER_INSTALLER(BinaryLocalDataTestInstaller);
-ENGINE_REGISTER_INSTALLER(PrefsLocalDataTestInstaller);
-
 } // namespace
 
 void DataTest::SetUp()
@@ -137,6 +133,13 @@ std::string DataTest::keptKey() const
     return engine::SecretStore(dataFolder() / engine::SecretStore::kFileName)
         .get("TestSaveKeyName00000000000000000")
         .value_or("");
+}
+
+void RegisterDataTestInstallers(engine::InstallerRegistry& installers)
+{
+    engine::registerInstaller<JsonLocalDataTestInstaller>(installers, "JsonLocalDataTestInstaller");
+    engine::registerInstaller<BinaryLocalDataTestInstaller>(installers, "BinaryLocalDataTestInstaller");
+    engine::registerInstaller<PrefsLocalDataTestInstaller>(installers, "PrefsLocalDataTestInstaller");
 }
 
 } // namespace datatest

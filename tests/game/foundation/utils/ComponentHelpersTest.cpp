@@ -22,7 +22,11 @@ public:
     }
     static inline int wakes = 0;
 };
-ENGINE_COMPONENT(TestSingleton)
+
+void RegisterComponentHelpersTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<TestSingleton>(components, "TestSingleton");
+}
 
 namespace {
 

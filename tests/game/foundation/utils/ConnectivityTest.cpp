@@ -32,7 +32,11 @@ public:
     void DoOnConnectionStatusChanged(bool _status) override { heard.push_back(_status); }
     std::vector<bool> heard;
 };
-ENGINE_COMPONENT(HeardConnection)
+
+void RegisterConnectivityTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<HeardConnection>(components, "HeardConnection");
+}
 
 namespace {
 

@@ -29,7 +29,6 @@ public:
     }
     SerializedDictionary<std::string, int> entries;
 };
-ENGINE_COMPONENT(DictionaryHolder)
 
 class IGreeter {
 public:
@@ -52,7 +51,12 @@ public:
     std::shared_ptr<IGreeter> greeter;
     std::string heardAtWake;
 };
-ENGINE_COMPONENT(FactoryClient)
+
+void RegisterSmallUtilitiesTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<DictionaryHolder>(components, "DictionaryHolder");
+    engine::registerComponent<FactoryClient>(components, "FactoryClient");
+}
 
 namespace {
 

@@ -27,7 +27,11 @@ public:
     void OnPlayerTakeWeapon() { ++weaponsTaken; }
     int weaponsTaken = 0;
 };
-ENGINE_COMPONENT(WeaponHolder)
+
+void RegisterActionsTestTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<WeaponHolder>(components, "WeaponHolder");
+}
 
 namespace itemstest {
 namespace {

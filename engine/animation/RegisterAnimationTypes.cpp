@@ -1,0 +1,13 @@
+#include "engine/animation/RegisterAnimationTypes.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace engine {
+
+void registerAnimationTypes(ComponentRegistry& components)
+{
+    registerComponent<Animator>(components, "Animator");
+}
+
+} // namespace engine

@@ -1,0 +1,13 @@
+#include "engine/tween/RegisterTweenTypes.h"
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/tween/TweenAnimation.h"
+
+namespace engine {
+
+void registerTweenTypes(ComponentRegistry& components)
+{
+    registerComponent<TweenAnimation>(components, "TweenAnimation");
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#include "game/flow/RegisterFlowTypes.h"
+
+#include "engine/core/TypeBuilder.h"
+#include "game/flow/CustomAmbientAudio.h"
+#include "game/flow/CustomAmbientAudioZone.h"
+#include "game/flow/FirstMenuController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameOverWindowController.h"
+#include "game/flow/GamePlayController.h"
+#include "game/flow/GameplayPauseController.h"
+#include "game/flow/LogoBehaviour.h"
+#include "game/flow/MusicManager.h"
+#include "game/flow/SceneEntry.h"
+#include "game/flow/SubtitlesManager.h"
+#include "game/flow/TransitionManager.h"
+
+void RegisterFlowTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<CustomAmbientAudio>(components, "CustomAmbientAudio");
+    engine::registerComponent<CustomAmbientAudioZone>(components, "CustomAmbientAudioZone");
+    engine::registerComponent<FirstMenuController>(components, "FirstMenuController");
+    engine::registerComponent<GameManager>(components, "GameManager");
+    engine::registerComponent<GameOverWindowController>(components, "GameOverWindowController");
+    engine::registerComponent<GamePlayController>(components, "GamePlayController");
+    engine::registerComponent<GameplayPauseController>(components, "GameplayPauseController");
+    engine::registerComponent<LogoBehaviour>(components, "LogoBehaviour");
+    engine::registerComponent<MusicManager>(components, "MusicManager");
+    engine::registerComponent<SceneEntry>(components, "SceneEntry");
+    engine::registerComponent<SubtitlesManager>(components, "SubtitlesManager");
+    engine::registerComponent<TransitionManager>(components, "TransitionManager");
+}

@@ -1,0 +1,27 @@
+#include "game/interface/RegisterInterfaceTypes.h"
+
+#include "engine/core/TypeBuilder.h"
+#include "game/interface/AgePopup.h"
+#include "game/interface/AppRating.h"
+#include "game/interface/CustomCheckboxBehaviour.h"
+#include "game/interface/GameUIManager.h"
+#include "game/interface/HintsWindowController.h"
+#include "game/interface/InternetBlockPopup.h"
+#include "game/interface/MapSelectionItemBehaviour.h"
+#include "game/interface/MessagesManager.h"
+#include "game/interface/SelectMapWindowController.h"
+#include "game/interface/UIEventsManager.h"
+
+void RegisterInterfaceTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<AgePopup>(components, "AgePopup");
+    engine::registerComponent<AppRating>(components, "AppRating");
+    engine::registerComponent<CustomCheckboxBehaviour>(components, "CustomCheckboxBehaviour");
+    engine::registerComponent<GameUIManager>(components, "GameUIManager");
+    engine::registerComponent<HintsWindowController>(components, "HintsWindowController");
+    engine::registerComponent<InternetBlockPopup>(components, "InternetBlockPopup");
+    engine::registerComponent<MapSelectionItemBehaviour>(components, "MapSelectionItemBehaviour");
+    engine::registerComponent<MessagesManager>(components, "MessagesManager");
+    engine::registerComponent<SelectMapWindowController>(components, "SelectMapWindowController");
+    engine::registerComponent<UIEventsManager>(components, "UIEventsManager");
+}

@@ -1,3 +1,0 @@
-#include "game/world/player/ReachFloorTrigger.h"
-
-ENGINE_COMPONENT(ReachFloorTrigger)

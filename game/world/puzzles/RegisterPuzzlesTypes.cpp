@@ -1,0 +1,9 @@
+#include "game/world/puzzles/RegisterPuzzlesTypes.h"
+
+#include "engine/core/TypeBuilder.h"
+#include "game/world/puzzles/PuzlesManager.h"
+
+void RegisterPuzzlesTypes(engine::ComponentRegistry& components)
+{
+    engine::registerComponent<PuzlesManager>(components, "PuzlesManager");
+}
