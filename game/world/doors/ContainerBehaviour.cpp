@@ -289,4 +289,3 @@ void ContainerBehaviour::stopMovement() const
         engine::Runtime::current()->service<engine::TweenManager>().killAll(*mTrans);
     }
 }
-

@@ -733,4 +733,3 @@ void PlayerController::OnControllerHit(const engine::ControllerHit& hit)
         lastSurfaceTag = hit.object->tag();
     }
 }
-
