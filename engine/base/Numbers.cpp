@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/base/Utf8.h"
+
 namespace engine {
 
 namespace {
@@ -80,44 +82,6 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord)
         }
     }
     return true;
-}
-
-// Length of the well-formed UTF-8 sequence at the start of `text`, or 0.
-std::size_t sequenceLength(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead < 0x80) {
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        // No overlong forms, no surrogates.
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        // No overlong forms, nothing beyond U+10FFFF.
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const unsigned char from = i == 1 ? low : 0x80;
-        const unsigned char to = i == 1 ? high : 0xBF;
-        if (c < from || c > to) {
-            return 0;
-        }
-    }
-    return length;
 }
 
 } // namespace
@@ -230,7 +194,7 @@ int utf16Length(std::string_view utf8)
 {
     int units = 0;
     while (!utf8.empty()) {
-        const std::size_t length = sequenceLength(utf8);
+        const std::size_t length = utf8SequenceLength(utf8);
         if (length == 0) {
             ++units;
             utf8.remove_prefix(1);

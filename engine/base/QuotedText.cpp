@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/base/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -13,37 +15,13 @@ std::string hexByte(unsigned char byte)
 }
 
 // Length of the well-formed multi-byte UTF-8 sequence at the start of
-// `text`, or 0 for a lone, overlong, surrogate or cut-off sequence.
+// `text`, or 0 for anything else and for the C1 controls (U+0080 to U+009F),
+// which act on some terminals too.
 std::size_t multiByteLength(std::string_view text)
 {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    std::size_t length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) {
-            return 0;
-        }
-    }
-    // C1 controls (U+0080 to U+009F) act on some terminals too.
-    if (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0) {
+    const std::size_t length = utf8SequenceLength(text);
+    if (length < 2 || (length == 2 && static_cast<unsigned char>(text[0]) == 0xC2 &&
+                       static_cast<unsigned char>(text[1]) < 0xA0)) {
         return 0;
     }
     return length;
