@@ -153,3 +153,27 @@ TEST_F(MessagesTest, TheScheduledHideWaitsWhileTheGameIsPaused)
 
 } // namespace
 } // namespace flowtest
+
+namespace flowtest {
+namespace {
+
+class AuthoredMessagesTest : public FlowTest {};
+
+TEST_F(AuthoredMessagesTest, TheRunsMessageLineShowsOnItsAuthoredPanel)
+{
+    toMenu();
+    MessagesManager* messages = MessagesManager::instance.get();
+    ASSERT_NE(messages, nullptr);
+    ASSERT_TRUE(messages->msgContent);
+    ASSERT_TRUE(messages->messageText);
+    ASSERT_TRUE(messages->canvasGroup);
+    EXPECT_FALSE(messages->msgContent->activeSelf());
+    messages->ShowLocalizedMessage("message_captured", 1.0f);
+    EXPECT_TRUE(messages->msgContent->activeInHierarchy());
+    EXPECT_EQ(messages->messageText->text(), "You have been caught!");
+    stepUntil([messages] { return !messages->msgContent->activeSelf(); }, 2.0);
+    EXPECT_FALSE(messages->msgContent->activeSelf());
+}
+
+} // namespace
+} // namespace flowtest
