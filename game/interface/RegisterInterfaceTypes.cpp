@@ -10,6 +10,7 @@
 #include "game/interface/MapSelectionItemBehaviour.h"
 #include "game/interface/MessagesManager.h"
 #include "game/interface/SelectMapWindowController.h"
+#include "game/interface/UIButtonBehaviour.h"
 #include "game/interface/UIEventsManager.h"
 
 void RegisterInterfaceTypes(engine::ComponentRegistry& components)
@@ -23,5 +24,6 @@ void RegisterInterfaceTypes(engine::ComponentRegistry& components)
     engine::registerComponent<MapSelectionItemBehaviour>(components, "MapSelectionItemBehaviour");
     engine::registerComponent<MessagesManager>(components, "MessagesManager");
     engine::registerComponent<SelectMapWindowController>(components, "SelectMapWindowController");
+    engine::registerComponent<UIButtonBehaviour>(components, "UIButtonBehaviour");
     engine::registerComponent<UIEventsManager>(components, "UIEventsManager");
 }

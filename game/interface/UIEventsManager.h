@@ -3,12 +3,21 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
 
-// The button router: each key tapped this frame (by the window's key map
-// or an input script) works the button of the object named after that key,
-// when that button can be worked now, as a tap on it would.
+struct ButtonCall;
+
+namespace engine {
+class Object;
+}
+
+// The button router, one per run (its object survives scene loads): every
+// button hands it its key, its item and its sound, and it plays the sound and
+// makes the calls the key names (ButtonRoutes.h). The keys tapped by the
+// window's key map or an input script work the shown button of the object
+// named after the key, as a tap on it would.
 class UIEventsManager : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<UIEventsManager>& type);
@@ -18,6 +27,19 @@ public:
     void onDestroy() override;
     void update() override;
 
+    // A tap: the sound first (none when `soundName` is empty), then the
+    // route of the lower-cased key; a key outside the table does nothing
+    // more, and a call whose target is absent is skipped with a warning.
+    void OnClickedUI(const std::string& key, const engine::Ref<engine::Object>& item,
+                     const std::string& soundName);
+    // A finger going down: only the interact button acts, at once and silently.
+    void OnPressedUI(const std::string& key, const engine::Ref<engine::Object>& item,
+                     const std::string& soundName);
+
     // Works the button of that key; false when no such button can be worked.
     bool OnClickButton(const std::string& key);
+
+private:
+    // False when the call's target or its method is absent.
+    bool call(const ButtonCall& call, const engine::Ref<engine::Object>& item, const std::string& key);
 };
