@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/shared/GameFlowTypes.h"
+
 namespace {
 
 using Argument = ButtonCall::Argument;
@@ -17,12 +19,12 @@ constexpr const char* kDiaryWindow = "VuzDiaryWindowController";
 constexpr const char* kPurchaseMessages = "IAPMessagesWindowController";
 
 // Game modes and hint tabs by number, as the windows take them.
-constexpr int kGhostMode = 0;
-constexpr int kNormalMode = 1;
-constexpr int kHardMode = 2;
-constexpr int kExtremeMode = 3;
-constexpr int kItemHints = 0;
-constexpr int kPuzleHints = 1;
+constexpr int kGhostMode = static_cast<int>(GameMode::GHOST);
+constexpr int kNormalMode = static_cast<int>(GameMode::NORMAL);
+constexpr int kHardMode = static_cast<int>(GameMode::HARD);
+constexpr int kExtremeMode = static_cast<int>(GameMode::EXTREME);
+constexpr int kItemHints = static_cast<int>(HintType::ITEM);
+constexpr int kPuzleHints = static_cast<int>(HintType::PUZLE);
 // The remove-ads popup's placement for the banner.
 constexpr int kBannerRemoveAdsPlacement = 4;
 
