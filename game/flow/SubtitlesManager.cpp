@@ -1,4 +1,5 @@
 #include "game/flow/SubtitlesManager.h"
+#include "game/foundation/utils/extensions/TweenExtensions.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
@@ -27,17 +28,6 @@ engine::TweenManager& tweens()
 engine::Localization& localization()
 {
     return engine::Runtime::current()->service<engine::Localization>();
-}
-
-engine::Tween fadeGroup(const engine::Ref<engine::CanvasGroup>& group, float to, double duration)
-{
-    return tweens().floatTo([group] { return group ? group->alpha() : 0.0f; },
-                            [group](float value) {
-                                if (group) {
-                                    group->setAlpha(value);
-                                }
-                            },
-                            to, duration, engine::TweenTarget(group));
 }
 
 engine::Tween fadeText(const engine::Ref<engine::Text>& text, float to, double duration)
@@ -270,7 +260,7 @@ void SubtitlesManager::show(const Line& line, const std::string& txt, bool final
     if (line.group) {
         tweens().killAll(engine::TweenTarget(line.group));
         line.group->setAlpha(0.0f);
-        fadeGroup(line.group, alpha, kLineFadeIn);
+        DOFade(line.group, alpha, kLineFadeIn);
     }
     cancelInvoke(line.hideMethod);
     invoke(line.hideMethod, static_cast<double>(engine::utf16Length(text)) * DurationPerCharacter());
@@ -289,7 +279,7 @@ void SubtitlesManager::fadeOut(const Line& line)
     tweens().killAll(engine::TweenTarget(line.group));
     const engine::Ref<SubtitlesManager> self{*this};
     const auto disableLine = line.disableLine;
-    fadeGroup(line.group, 0.0f, kLineFadeOut).onComplete([self, disableLine] {
+    DOFade(line.group, 0.0f, kLineFadeOut).onComplete([self, disableLine] {
         if (self) {
             (self.get()->*disableLine)();
         }

@@ -1,4 +1,5 @@
 #include "game/flow/TransitionManager.h"
+#include "game/foundation/utils/extensions/TweenExtensions.h"
 
 #include <algorithm>
 #include <exception>
@@ -224,15 +225,7 @@ void TransitionManager::fadeGroup(const engine::Ref<engine::CanvasGroup>& group,
     if (!group) {
         return;
     }
-    tweens()
-        .floatTo([group] { return group ? group->alpha() : 0.0f; },
-                 [group](float alpha) {
-                     if (group) {
-                         group->setAlpha(alpha);
-                     }
-                 },
-                 to, duration, engine::TweenTarget(group))
-        .setDelay(delay);
+    DOFade(group, to, duration).setDelay(delay);
 }
 
 engine::Tween TransitionManager::fadeOverlay(float to, double duration)

@@ -1,4 +1,5 @@
 #include "game/interface/MessagesManager.h"
+#include "game/foundation/utils/extensions/TweenExtensions.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
@@ -22,17 +23,6 @@ engine::TweenManager& tweens()
 engine::Localization& localization()
 {
     return engine::Runtime::current()->service<engine::Localization>();
-}
-
-engine::Tween fadeGroup(const engine::Ref<engine::CanvasGroup>& group, float to, double duration)
-{
-    return tweens().floatTo([group] { return group ? group->alpha() : 0.0f; },
-                            [group](float value) {
-                                if (group) {
-                                    group->setAlpha(value);
-                                }
-                            },
-                            to, duration, engine::TweenTarget(group));
 }
 
 } // namespace
@@ -133,7 +123,7 @@ void MessagesManager::HideMessage()
     }
     tweens().killAll(engine::TweenTarget(canvasGroup));
     const engine::Ref<MessagesManager> self{*this};
-    fadeGroup(canvasGroup, 0.0f, kFadeOut).onComplete([self] {
+    DOFade(canvasGroup, 0.0f, kFadeOut).onComplete([self] {
         if (self) {
             self->DisableMessage();
         }
@@ -171,7 +161,7 @@ void MessagesManager::showNow(const std::string& text)
         // Killed without their end: a fade-out under way must not hide this.
         tweens().killAll(engine::TweenTarget(canvasGroup));
         canvasGroup->setAlpha(0.0f);
-        fadeGroup(canvasGroup, alpha, kFadeIn);
+        DOFade(canvasGroup, alpha, kFadeIn);
     }
     cancelInvoke(kHideMethod);
 }
