@@ -24,15 +24,10 @@ std::string quoted(const std::string& text)
 
 } // namespace
 
-GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& logFile,
-                const std::vector<std::string>& environment)
+GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& logFile)
 {
     // The shipped content, whatever the environment says.
-    std::string command = "env -u GAME_CONTENT_DIR";
-    for (const std::string& entry : environment) {
-        command += " " + quoted(entry);
-    }
-    command += " " + quoted(GAME_EXECUTABLE);
+    std::string command = "env -u GAME_CONTENT_DIR " + quoted(GAME_EXECUTABLE);
     for (const std::string& argument : arguments) {
         command += " " + quoted(argument);
     }

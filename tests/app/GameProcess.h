@@ -13,10 +13,9 @@ struct GameRun {
     std::string output;
 };
 
-// Runs the game executable with `arguments` (and `environment`, as
-// NAME=value entries) and waits for it; its output goes to `logFile`.
-GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& logFile,
-                const std::vector<std::string>& environment = {});
+// Runs the game executable with `arguments` over the shipped content and
+// waits for it; its output goes to `logFile`.
+GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& logFile);
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class ScratchFolder {
