@@ -175,6 +175,7 @@ void GameManager::awake()
     adsManager = resolveOrFallback<IAdsManager, NoAdsManager>(adsManager);
     campaignManager = resolveOrFallback<ICampaignManager, NoCampaignManager>(campaignManager);
     instance.claim(*this);
+    GamePorts::current().gameState.attach(*this, *this);
     LevelScenes::current().setStandIns(levelStandIns);
     if (!object().transform().parent()) {
         world().keepAcrossLoads(object());
@@ -191,6 +192,7 @@ void GameManager::awake()
 
 void GameManager::onDestroy()
 {
+    GamePorts::current().gameState.detach(*this);
     instance.release(*this);
 }
 

@@ -10,6 +10,7 @@
 #include "game/crosspromo/ICampaignManager.h"
 #include "game/monetization/IAdsManager.h"
 #include "game/shared/GameFlowTypes.h"
+#include "game/shared/GameStatePort.h"
 #include "game/shared/PuzleTypes.h"
 
 // The one game-wide component of the run, made in the set-up scene and
@@ -17,8 +18,9 @@
 // preferences the moment it changes), the selected mode and hint tab, the
 // lives and flags of the current run, the scene numbering, the
 // between-level cutscene choice, the final cutscene sequence and the scene
-// hooks the transition manager calls.
-class GameManager : public engine::Component {
+// hooks the transition manager calls. It is the game's state port while it
+// is the instance.
+class GameManager : public engine::Component, public GameStatePort {
 public:
     static void describe(engine::TypeBuilder<GameManager>& type);
     static engine::StaticInstance<GameManager> instance;
@@ -80,6 +82,12 @@ public:
     void OnCompleteGame();
     void OnEndMusicMenu();
     engine::Routine PlayCorrespondingFinalCutScene();
+
+    // GameStatePort
+    bool gameCompletedNow() const override { return gameCompleted; }
+    bool tutorialEnabledNow() const override { return tutorialEnabled; }
+    float interfaceTransparencyNow() const override { return interfaceTransparency; }
+    float joystickSizeNow() const override { return joystick_size; }
 
     int currentLifes() const { return totalLifeAmount - usedLifesAmount; }
     int DieDisplayedAdAmount() const { return dieDisplayedAdAmount; }

@@ -76,6 +76,7 @@ void GamePlayController::awake()
     adsRVDisplayer = resolveOrFallback<IAdsRVDisplayer, NoAdsDisplayer>(adsRVDisplayer);
     instance.claim(*this);
     GamePorts::current().mapSelection.attach(*this, *this);
+    GamePorts::current().gameplay.attach(*this, *this);
     GameplayEvents::current().mapPicked.subscribe([this](const MapPicked& pick) { onMapPicked(pick); },
                                                   lifetime());
 }
@@ -83,6 +84,7 @@ void GamePlayController::awake()
 void GamePlayController::onDestroy()
 {
     GamePorts::current().mapSelection.detach(*this);
+    GamePorts::current().gameplay.detach(*this);
     instance.release(*this);
 }
 

@@ -27,8 +27,9 @@ class PuzleItemBehaviour;
 // gameplay state, handles the enemy's catch and the lives, ends the run in
 // game over and prepares the level for leaving. Each level derives its own
 // controller, overriding the hooks and calling the base first. It is the
-// map window's side of the game and takes the location picked there.
-class GamePlayController : public engine::Component, public MapSelectionPort {
+// map window's side of the game and takes the location picked there, and
+// the gameplay port the HUD sets the cutscene fog through.
+class GamePlayController : public engine::Component, public MapSelectionPort, public GameplayPort {
 public:
     static void describe(engine::TypeBuilder<GamePlayController>& type);
     // The last controller that woke, also after its scene has closed while
@@ -113,7 +114,7 @@ public:
     bool carriesSpareKeysNow() const override;
 
     // Run operations
-    void UpdateFog(bool forCutScene, float start, float end);
+    void UpdateFog(bool forCutScene, float start, float end) override;
     void OnStartGame();
     engine::Task<void> OnDieAdRoutine();
     void OnGameOver();

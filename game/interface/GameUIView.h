@@ -2,10 +2,9 @@
 
 #include <string>
 
-// What the in-game HUD puts on screen, told by GameUIManager after it has
-// updated its own state. The interface is not drawn yet, so this base shows
-// nothing; a drawn HUD overrides what it shows, and tests bind one that
-// records.
+// A listener to what the game asks of the in-game HUD, told by
+// GameUIManager as each request is made. The HUD draws itself; this base
+// does nothing, and tests bind one that records the requests.
 class GameUIView {
 public:
     virtual ~GameUIView() = default;
@@ -25,7 +24,6 @@ public:
     virtual void EnableInteractButton(const std::string& /*txt*/) {}
     virtual void DisableInteractButton() {}
     virtual void SetInteractableSprite(const std::string& /*sprite*/) {}
-    virtual void ShowCompleteInteractButton() {}
     virtual void StopLoadingAction() {}
 
     // The carried item's buttons

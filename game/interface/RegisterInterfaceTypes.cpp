@@ -7,6 +7,7 @@
 #include "game/interface/GameUIManager.h"
 #include "game/interface/HintsWindowController.h"
 #include "game/interface/InternetBlockPopup.h"
+#include "game/interface/Joystick.h"
 #include "game/interface/MapSelectionItemBehaviour.h"
 #include "game/interface/MessagesManager.h"
 #include "game/interface/SelectMapWindowController.h"
@@ -21,6 +22,7 @@ void RegisterInterfaceTypes(engine::ComponentRegistry& components)
     engine::registerComponent<GameUIManager>(components, "GameUIManager");
     engine::registerComponent<HintsWindowController>(components, "HintsWindowController");
     engine::registerComponent<InternetBlockPopup>(components, "InternetBlockPopup");
+    engine::registerComponent<Joystick>(components, "Joystick");
     engine::registerComponent<MapSelectionItemBehaviour>(components, "MapSelectionItemBehaviour");
     engine::registerComponent<MessagesManager>(components, "MessagesManager");
     engine::registerComponent<SelectMapWindowController>(components, "SelectMapWindowController");

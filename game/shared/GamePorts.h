@@ -2,6 +2,7 @@
 
 #include "engine/core/PortSlot.h"
 #include "game/shared/EnemyPort.h"
+#include "game/shared/GameStatePort.h"
 #include "game/shared/ItemsPort.h"
 #include "game/shared/MapSelectionPort.h"
 #include "game/shared/PlacementPort.h"
@@ -35,4 +36,6 @@ public:
     engine::PortSlot<ItemsPort> items;
     engine::PortSlot<PlacementPort> placement;
     engine::PortSlot<MapSelectionPort> mapSelection;
+    engine::PortSlot<GameStatePort> gameState;
+    engine::PortSlot<GameplayPort> gameplay;
 };

@@ -27,6 +27,9 @@ public:
     virtual void OnUseCurrentItem() = 0;
     // The item in the hand; NONE when the hand is empty.
     virtual PuzleItemName carriedItemNow() const = 0;
+    // The object of the item in the hand; empty when the hand is empty.
+    virtual engine::Ref<engine::Object> carriedItemObjectNow() const = 0;
+    virtual bool isOnCarNow() const = 0;
     // He has noticed that the enemy chases him.
     virtual bool knowsEnemyChasingNow() const = 0;
     virtual void SetCanMove(bool canMove) = 0;
@@ -67,6 +70,8 @@ public:
     virtual void Interact() = 0;
     virtual void InteractOnPress() = 0;
     virtual void CompleteInteract() = 0;
+    // The HUD's loading ring has filled: the timed action is done.
+    virtual void OnActionLoaded() = 0;
 };
 
 // The player's camera look.

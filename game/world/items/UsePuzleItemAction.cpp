@@ -85,7 +85,7 @@ void UsePuzleItemAction::InteractAction()
     }
     interactionAvailable = false;
     if (canCompleteWithRV && GameUIManager::instance) {
-        GameUIManager::instance->completeInteractButtonShown = false;
+        GameUIManager::setShown(GameUIManager::instance->completeInteractButton, false);
     }
     if (disableColliderOnUsed) {
         disableCollider();

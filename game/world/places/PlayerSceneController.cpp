@@ -5,9 +5,9 @@
 #include "engine/core/Transform.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
+#include "game/interface/Joystick.h"
 #include "game/shared/GamePorts.h"
 #include "game/world/places/KartController.h"
-#include "game/world/player/Joystick.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 

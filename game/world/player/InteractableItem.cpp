@@ -29,7 +29,7 @@ std::string InteractableItem::iconSprite() const
 void InteractableItem::CompleteInteract()
 {
     if (GameUIManager::instance) {
-        GameUIManager::instance->completeInteractButtonShown = false;
+        GameUIManager::setShown(GameUIManager::instance->completeInteractButton, false);
     }
     canCompleteWithRV = false;
 }

@@ -23,12 +23,12 @@
 #include "game/flow/GamePlayController.h"
 #include "game/flow/MusicManager.h"
 #include "game/interface/GameUIManager.h"
+#include "game/interface/Joystick.h"
 #include "game/shared/GamePorts.h"
 #include "game/shared/GameplayEvents.h"
 #include "game/world/player/CameraMoveAnimation.h"
 #include "game/world/player/HidingSpot.h"
 #include "game/world/player/InteractableItemsManager.h"
-#include "game/world/player/Joystick.h"
 #include "game/world/player/PlayerInteraction.h"
 #include "game/world/player/PositionText.h"
 #include "game/world/player/PuzleItemBehaviour.h"
@@ -425,6 +425,12 @@ void PlayerController::Shoot()
 PuzleItemName PlayerController::carriedItemNow() const
 {
     return carryingItem && currentItem ? currentItem->itemName : PuzleItemName::NONE;
+}
+
+engine::Ref<engine::Object> PlayerController::carriedItemObjectNow() const
+{
+    return carryingItem && currentItem ? engine::Ref<engine::Object>{currentItem->object()}
+                                       : engine::Ref<engine::Object>{};
 }
 
 // ----------------------------------------------------------- hiding places

@@ -59,6 +59,7 @@ public:
     void Shoot() override;
     // The item in the hand; NONE when the hand is empty.
     PuzleItemName carriedItemNow() const override;
+    engine::Ref<engine::Object> carriedItemObjectNow() const override;
     bool holds(PuzleItemName name) const { return name != PuzleItemName::NONE && carriedItemNow() == name; }
 
     // Hiding places
@@ -72,6 +73,7 @@ public:
     void SetMoverEnabled(bool enabled) override;
     void PlaceEyesAt(const engine::Vector3& point) override;
     engine::Ref<engine::Object> mainCameraNow() const override { return mainCam; }
+    bool isOnCarNow() const override { return onCar; }
 
     // HidingPort: the hiding place he is in or next to
     bool isHiddenNow() const override { return isHidden; }

@@ -164,21 +164,21 @@ void PlayerInteraction::UpdateInteraction()
             // kinds exist; the ring stops either way.
             ui->StopLoadingAction();
         }
-        ui->SetInteractableText("");
+        ui->EmptyInteractableName();
         ui->DisableInteractButton();
         return;
     }
     if (!currentInteractionItem) {
         return;
     }
-    if (currentInteractionItem != lastInteractionItem || !ui->interactButtonShown) {
+    if (currentInteractionItem != lastInteractionItem || !GameUIManager::isShown(ui->interactButton)) {
         if (ui->loadingInteraction) {
             ui->StopLoadingAction();
         }
         lastInteractionItem = currentInteractionItem;
         if (currentInteractionItem->canCompleteWithRV && adsManager && adsManager->IsRVLoaded() &&
-            !ui->completeInteractButtonShown) {
-            ui->ShowCompleteInteractButton();
+            !GameUIManager::isShown(ui->completeInteractButton)) {
+            GameUIManager::setShown(ui->completeInteractButton, true);
         }
         ui->SetInteractableText(currentInteractionItem->localizedName());
         ui->EnableInteractButton(currentInteractionItem->localizedInteractionName());
@@ -231,21 +231,21 @@ void PlayerInteraction::PCInput()
         if (keys.keyPressed("Space")) {
             engine::Log::info("click space", object().name());
         }
-        if (keys.keyPressed("E") && ui->hideButtonShown) {
+        if (keys.keyPressed("E") && GameUIManager::isShown(ui->hideButton)) {
             controller->OnClickHide();
         }
         if (keys.keyPressed("R")) {
-            if (ui->shootButtonShown) {
+            if (GameUIManager::isShown(ui->shootButton)) {
                 player->Shoot();
-            } else if (ui->rechargeWeaponVideoButtonShown) {
+            } else if (GameUIManager::isShown(ui->rechargeWeaponVideoButton)) {
                 controller->OnClickRechargeWeapon();
             }
         }
-        if (keys.keyPressed("Q") && ui->crawlButtonShown) {
+        if (keys.keyPressed("Q") && GameUIManager::isShown(ui->crawlButton)) {
             controller->OnClickCrawl();
         }
         if (keys.keyPressed("MouseRight")) {
-            if (ui->tirolinaButtonShown) {
+            if (GameUIManager::isShown(ui->tirolinaButton)) {
                 controller->OnClickLeaveTirolina();
             } else {
                 controller->OnClickDrop();

@@ -45,7 +45,7 @@ public:
     void UpdateInteraction();
     void DebugInteraction();
     // The HUD's loading ring has filled up for the current item's action.
-    void OnActionLoaded();
+    void OnActionLoaded() override;
 
     // The desktop: the cursor is locked while the player uses the desktop
     // axes; keys and mouse buttons stand in for the HUD's buttons; P takes

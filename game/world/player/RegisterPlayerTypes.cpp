@@ -7,7 +7,6 @@
 #include "game/world/player/InteractableItemMessage.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/ItemHolderBehaviour.h"
-#include "game/world/player/Joystick.h"
 #include "game/world/player/LookInputZone.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/PlayerInteraction.h"
@@ -24,7 +23,6 @@ void RegisterPlayerTypes(engine::ComponentRegistry& components)
     engine::registerComponent<InteractableItemsManager>(components, "InteractableItemsManager");
     engine::registerComponent<ItemHolderBehaviour>(components, "ItemHolderBehaviour");
     engine::registerComponent<ItemHolderSceneController>(components, "ItemHolderSceneController");
-    engine::registerComponent<Joystick>(components, "Joystick");
     engine::registerComponent<LookInputZone>(components, "LookInputZone");
     engine::registerComponent<PlayerController>(components, "PlayerController");
     engine::registerComponent<PlayerInteraction>(components, "PlayerInteraction");

@@ -35,6 +35,8 @@ public:
     void Shoot() override {}
     void OnUseCurrentItem() override {}
     PuzleItemName carriedItemNow() const override { return carried; }
+    engine::Ref<engine::Object> carriedItemObjectNow() const override { return {}; }
+    bool isOnCarNow() const override { return false; }
     bool knowsEnemyChasingNow() const override { return false; }
     void SetCanMove(bool can) override { canMove = can; }
     void SetMoverEnabled(bool) override {}

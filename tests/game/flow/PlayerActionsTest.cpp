@@ -36,12 +36,15 @@ public:
     void Interact() override { calls.push_back("Interact"); }
     void InteractOnPress() override { calls.push_back("InteractOnPress"); }
     void CompleteInteract() override { calls.push_back("CompleteInteract"); }
+    void OnActionLoaded() override { calls.push_back("OnActionLoaded"); }
     bool isStandingNow() const override { return true; }
     void SwitchStandUp() override { calls.push_back("SwitchStandUp"); }
     void DropItem() override { calls.push_back("DropItem"); }
     void Shoot() override { calls.push_back("Shoot"); }
     void OnUseCurrentItem() override { calls.push_back("OnUseCurrentItem"); }
     PuzleItemName carriedItemNow() const override { return carried; }
+    engine::Ref<engine::Object> carriedItemObjectNow() const override { return {}; }
+    bool isOnCarNow() const override { return false; }
     bool knowsEnemyChasingNow() const override { return followed; }
     void SetCanMove(bool canMove) override { calls.push_back(canMove ? "canMove" : "cannotMove"); }
     void SetMoverEnabled(bool) override {}

@@ -50,6 +50,8 @@ public:
     void Shoot() override {}
     void OnUseCurrentItem() override {}
     PuzleItemName carriedItemNow() const override { return PuzleItemName::NONE; }
+    engine::Ref<engine::Object> carriedItemObjectNow() const override { return {}; }
+    bool isOnCarNow() const override { return false; }
     bool knowsEnemyChasingNow() const override { return false; }
     void SetCanMove(bool) override {}
     void SetMoverEnabled(bool) override {}

@@ -40,7 +40,6 @@ public:
     {
         calls.push_back("SetInteractableSprite " + sprite);
     }
-    void ShowCompleteInteractButton() override { calls.emplace_back("ShowCompleteInteractButton"); }
     void StopLoadingAction() override { calls.emplace_back("StopLoadingAction"); }
     void OnTakeItem() override { calls.emplace_back("OnTakeItem"); }
     void OnDropItem() override { calls.emplace_back("OnDropItem"); }

@@ -35,6 +35,12 @@ SimpleSmoothMouseLook& PlayerWorldTest::look()
     return *SimpleSmoothMouseLook::instance;
 }
 
+void PlayerWorldTest::startPlayerInLevel()
+{
+    player().InitializeOnStartScene();
+    ui().Initialize();
+}
+
 GameUIManager& PlayerWorldTest::ui()
 {
     if (!GameUIManager::instance) {

@@ -33,6 +33,10 @@ protected:
     SimpleSmoothMouseLook& look();
     GameUIManager& ui();
 
+    // The player starts in the level with the HUD shown, as a run's
+    // arrival does.
+    void startPlayerInLevel();
+
     // The frame's input, held until changed.
     void input(const engine::InputState& state);
     // Holds the on-screen joystick at (x, y); (0, 0) lets it go.

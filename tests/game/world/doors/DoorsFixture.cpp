@@ -20,7 +20,7 @@ void DoorsTest::SetUp()
     }
     enemy_ = world().createObject("Enemy")->addComponent<worldtest::FakeEnemy>();
     frames(2);
-    player().InitializeOnStartScene();
+    startPlayerInLevel();
     frames(32);
     audio_->clear();
     enemy_->noises.clear();

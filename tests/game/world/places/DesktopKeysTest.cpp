@@ -54,7 +54,7 @@ TEST_F(DesktopKeysTest, F1SwitchesToTheDesktopAxesAndLocksTheCursor)
 TEST_F(DesktopKeysTest, TheKeysActOnlyWithTheDesktopAxesAndOnlyForButtonsShown)
 {
     placePlayer({5.0f, 0.62f, 0.0f});
-    ASSERT_TRUE(ui().hideButtonShown);
+    ASSERT_TRUE(GameUIManager::isShown(ui().hideButton));
     press("E");
     EXPECT_FALSE(player().isHidden) << "touch input: the keys are the HUD's";
     press("F1");
@@ -66,7 +66,7 @@ TEST_F(DesktopKeysTest, TheKeysActOnlyWithTheDesktopAxesAndOnlyForButtonsShown)
     EXPECT_FALSE(player().isHidden);
     // Away from the place the hide button is gone, and E with it.
     placePlayer({0.0f, 0.62f, 0.0f});
-    ASSERT_FALSE(ui().hideButtonShown);
+    ASSERT_FALSE(GameUIManager::isShown(ui().hideButton));
     press("E");
     EXPECT_FALSE(player().isHidden);
 }

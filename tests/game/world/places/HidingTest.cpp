@@ -28,10 +28,10 @@ protected:
 TEST_F(HidingTest, StandingInThePlaceOffersItAndLeavingItTakesTheButtonAway)
 {
     placePlayer(kInWardrobe);
-    EXPECT_TRUE(ui().hideButtonShown);
+    EXPECT_TRUE(GameUIManager::isShown(ui().hideButton));
     EXPECT_EQ(player().currentHiddingPlace.get(), &wardrobe());
     placePlayer(kOutside);
-    EXPECT_FALSE(ui().hideButtonShown);
+    EXPECT_FALSE(GameUIManager::isShown(ui().hideButton));
     // The last place entered stays his current one.
     EXPECT_EQ(player().currentHiddingPlace.get(), &wardrobe());
 }
@@ -39,7 +39,7 @@ TEST_F(HidingTest, StandingInThePlaceOffersItAndLeavingItTakesTheButtonAway)
 TEST_F(HidingTest, WhileHeStaysTheButtonIsOfferedEveryStepUntilTheEnemyAttacks)
 {
     placePlayer(kInWardrobe);
-    ASSERT_TRUE(ui().hideButtonShown);
+    ASSERT_TRUE(GameUIManager::isShown(ui().hideButton));
     // The HUD hidden meanwhile (its shown flag cannot tell): the next steps
     // offer the button again.
     interface_.hud->calls.clear();
@@ -60,7 +60,7 @@ TEST_F(HidingTest, WhileTheEnemyAttacksTheHideButtonIsNotOffered)
 {
     enemy().attacking = true;
     placePlayer(kInWardrobe);
-    EXPECT_FALSE(ui().hideButtonShown);
+    EXPECT_FALSE(GameUIManager::isShown(ui().hideButton));
     EXPECT_EQ(player().currentHiddingPlace.get(), &wardrobe());
 }
 
@@ -121,7 +121,7 @@ TEST_F(HidingTest, ComingOutTheButtonStaysOnlyWhileHeIsStillInsideThePlace)
         ASSERT_TRUE(player().isHidden);
         clickHide();
         frames(2, kFrame);
-        EXPECT_EQ(ui().hideButtonShown, c.offered) << "way out at z " << c.wayOut.z;
+        EXPECT_EQ(GameUIManager::isShown(ui().hideButton), c.offered) << "way out at z " << c.wayOut.z;
         placePlayer(kOutside);
     }
 }

@@ -9,7 +9,7 @@ void PlacesTest::SetUp()
     interface_.bindTo(runtime().container());
     start(3);
     frames(2);
-    player().InitializeOnStartScene();
+    startPlayerInLevel();
     seconds(0.5);
 }
 

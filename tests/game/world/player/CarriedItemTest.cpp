@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/PlayerController.h"
@@ -55,12 +56,12 @@ TEST_F(CarriedItemTest, TakingAnItemBringsItToTheHand)
     EXPECT_EQ(sounds(), std::vector<std::string>{"sounds/grab.wav"});
     EXPECT_TRUE(has(interface_.hints->calls, "OnTakePuzleItem 2"));
     // On the way for a quarter of a second, then in the hand at its offset.
-    EXPECT_FALSE(ui().dropButtonShown);
+    EXPECT_FALSE(GameUIManager::isShown(ui().dropButton));
     seconds(0.5);
     EXPECT_EQ(object("Map").transform().parent(), &object("Hand").transform());
     EXPECT_NEAR(glm::distance(object("Map").transform().localPosition(), engine::Vector3{0.0f, 0.0f, 0.2f}),
                 0.0f, 1e-5f);
-    EXPECT_TRUE(ui().dropButtonShown);
+    EXPECT_TRUE(GameUIManager::isShown(ui().dropButton));
     EXPECT_TRUE(InteractableItemsManager::instance->GetPuzleItemData(PuzleItemName::MAP)->isDirty);
 }
 
@@ -103,7 +104,7 @@ TEST_F(CarriedItemTest, ThrowingAtNothingAimsTenUnitsAheadWithStrengthEight)
     EXPECT_TRUE(object("Map").getComponent<engine::Collider>()->enabled());
     EXPECT_FALSE(item("Map").playerOwned);
     EXPECT_FALSE(player().carryingItem);
-    EXPECT_FALSE(ui().dropButtonShown);
+    EXPECT_FALSE(GameUIManager::isShown(ui().dropButton));
     EXPECT_TRUE(has(interface_.hints->calls, "OnDropItem 2"));
 }
 
@@ -132,14 +133,14 @@ TEST_F(CarriedItemTest, AnItemUsedUpLeavesTheHandAndOneKeptStays)
     EXPECT_FALSE(item("Map").interactionAvailable);
     EXPECT_TRUE(InteractableItemsManager::instance->GetPuzleItemData(PuzleItemName::MAP)->isUsed);
     EXPECT_FALSE(player().carryingItem);
-    EXPECT_FALSE(ui().dropButtonShown);
+    EXPECT_FALSE(GameUIManager::isShown(ui().dropButton));
     EXPECT_EQ(object("Map").layer(), engine::LayerMask::nameToLayer("Interactable"));
 
     take("Pomo");
     player().OnUseCurrentItem();
     EXPECT_TRUE(player().carryingItem);
     EXPECT_TRUE(object("Pomo").activeSelf());
-    EXPECT_TRUE(ui().dropButtonShown);
+    EXPECT_TRUE(GameUIManager::isShown(ui().dropButton));
 }
 
 TEST_F(CarriedItemTest, ADropWithoutAnItemDoesNothing)
@@ -220,7 +221,7 @@ TEST_F(CarriedItemTest, WalkingUpToTheShelfAimsAtTheItemAndTakesIt)
     ASSERT_TRUE(interaction().hasInteraction);
     EXPECT_LT(object("Map").transform().position().z - object("LookCamera").transform().position().z,
               1.5f + 0.15f);
-    EXPECT_EQ(ui().interactableText, "Key");
+    EXPECT_EQ(ui().interactableTxt->text(), "Key");
     // The interaction button's tap reaches the current item.
     interaction().currentInteractionItem->Interact();
     seconds(0.5);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
-#include "game/world/player/Joystick.h"
+#include "game/interface/Joystick.h"
 #include "game/world/player/PlayerController.h"
 #include "tests/game/world/player/WorldFixture.h"
 

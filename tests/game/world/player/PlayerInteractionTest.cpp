@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/player/InteractableItem.h"
 #include "game/world/player/PlayerController.h"
@@ -42,7 +45,7 @@ TEST_F(PlayerInteractionTest, OnlyAnItemStrictlyNearerThanTheReachIsChosen)
         ASSERT_FALSE(interaction().hasInteraction);
         itemAhead("Map", c.distance);
         EXPECT_EQ(interaction().hasInteraction, c.chosen) << c.distance;
-        EXPECT_EQ(ui().interactButtonShown, c.chosen) << c.distance;
+        EXPECT_EQ(GameUIManager::isShown(ui().interactButton), c.chosen) << c.distance;
         // Whether chosen or not, the point hit is kept for a throw.
         EXPECT_NEAR(interaction().lastHitPosition.z,
                     object("LookCamera").transform().position().z + c.distance, 0.02f);
@@ -55,9 +58,10 @@ TEST_F(PlayerInteractionTest, ShowsTheItemsNameActionAndIconOnTheButton)
     ASSERT_TRUE(interaction().hasInteraction);
     EXPECT_EQ(interaction().currentInteractionItem.get(),
               object("Map").getComponent<InteractableItem>().get());
-    EXPECT_EQ(ui().interactableText, "Key");
-    EXPECT_EQ(ui().interactButtonText, "Take");
-    EXPECT_EQ(ui().interactSprite, "sprites/map.png");
+    EXPECT_EQ(ui().interactableTxt->text(), "Key");
+    EXPECT_EQ(ui().interactButtonText->text(), "Take");
+    EXPECT_EQ(ui().interactButton->findChild("Icon")->getComponent<engine::Image>()->sprite(),
+              "sprites/map.png");
 }
 
 TEST_F(PlayerInteractionTest, AFirstHitThatIsNoUsableItemMeansNoItem)
@@ -70,8 +74,8 @@ TEST_F(PlayerInteractionTest, AFirstHitThatIsNoUsableItemMeansNoItem)
     object("Plaque").getComponent<InteractableItem>()->interactionAvailable = false;
     frames(2);
     EXPECT_FALSE(interaction().hasInteraction);
-    EXPECT_FALSE(ui().interactButtonShown);
-    EXPECT_EQ(ui().interactableText, "");
+    EXPECT_FALSE(GameUIManager::isShown(ui().interactButton));
+    EXPECT_EQ(ui().interactableTxt->text(), "");
     EXPECT_NEAR(interaction().lastHitPosition.z, object("LookCamera").transform().position().z + 0.75f,
                 0.02f);
     // The item chosen before stays the current one, only not usable now.
@@ -94,18 +98,18 @@ TEST_F(PlayerInteractionTest, LayersOutsideTheMaskDoNotBlock)
 TEST_F(PlayerInteractionTest, LookingAwayAndBackRefillsTheButton)
 {
     itemAhead("Map", 1.0f);
-    ASSERT_TRUE(ui().interactButtonShown);
+    ASSERT_TRUE(GameUIManager::isShown(ui().interactButton));
     interface_.hud->calls.clear();
     object("Map").transform().setPosition({50.0f, 5.0f, 50.0f});
     frames(2);
-    EXPECT_FALSE(ui().interactButtonShown);
+    EXPECT_FALSE(GameUIManager::isShown(ui().interactButton));
     // Looking at the open sky hits nothing: no point to throw toward.
     lookPitch(-80.0f);
     EXPECT_EQ(interaction().lastHitPosition, engine::Vector3{0.0f});
     EXPECT_FALSE(interaction().lastInteractionHit);
     lookPitch(0.0f);
     itemAhead("Map", 1.0f);
-    EXPECT_TRUE(ui().interactButtonShown);
+    EXPECT_TRUE(GameUIManager::isShown(ui().interactButton));
     const std::vector<std::string>& hud = interface_.hud->calls;
     EXPECT_NE(std::find(hud.begin(), hud.end(), "EnableInteractButton Take"), hud.end());
 }
@@ -118,7 +122,7 @@ TEST_F(PlayerInteractionTest, WithoutCanInteractTheLastResultStaysAndTheHudIsCle
     object("Map").transform().setPosition({50.0f, 5.0f, 50.0f});
     frames(2);
     EXPECT_TRUE(interaction().hasInteraction);
-    EXPECT_FALSE(ui().interactButtonShown);
+    EXPECT_FALSE(GameUIManager::isShown(ui().interactButton));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ void WorldTest::SetUp()
     }
     frames(2);
     // The player's placement starts the scene for it.
-    player().InitializeOnStartScene();
+    startPlayerInLevel();
     // Standing up lifts the player; it settles on the floor again.
     seconds(0.5);
     audio_->clear();

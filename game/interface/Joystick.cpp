@@ -1,4 +1,4 @@
-#include "game/world/player/Joystick.h"
+#include "game/interface/Joystick.h"
 
 #include <algorithm>
 
