@@ -45,14 +45,16 @@ TEST_P(PaidImpressionTest, ThePayNoticeCarriesTheRecordCompletedByTheImpression)
 
     // The record keeps the request; the service shows at another placement
     // when asked to by the displayer (as a placement it reports differently).
-    AdCachePlacementInfo request{"COMPLETE_INTERACTION", "Wardrobe", 0.0, std::nullopt, std::nullopt, std::nullopt};
+    AdCachePlacementInfo request{"COMPLETE_INTERACTION", "Wardrobe",   0.0,
+                                 std::nullopt,           std::nullopt, std::nullopt};
     bound<IAdsRVCallbacks>().SetCachePlacementInfo(request);
     sdk().unit(engine::AdvertKind::Rewarded)->show(c.requested);
     seconds(1.0);
 
     ASSERT_EQ(paid.size(), 1u);
     EXPECT_EQ(paid[0], c.expected);
-    EXPECT_TRUE(log_.contains(std::string("[MAS] OnRewardAdPayRevenueEvent event received, adValue ") + c.logged));
+    EXPECT_TRUE(
+        log_.contains(std::string("[MAS] OnRewardAdPayRevenueEvent event received, adValue ") + c.logged));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaidCase{"NoCurrencyIsTheEmptyText", true, std::nullopt, "COMPLETE_INTERACTION",
                  record("COMPLETE_INTERACTION", "Wardrobe", 0.015, "estimated", ""), "revenue 0.015"},
         PaidCase{"AnotherPlacement", true, "USD", "RECHARGE_WEAPON",
-                 record("RECHARGE_WEAPON", std::nullopt, 0.0, std::nullopt, std::nullopt), "revenue 0.015 USD"},
+                 record("RECHARGE_WEAPON", std::nullopt, 0.0, std::nullopt, std::nullopt),
+                 "revenue 0.015 USD"},
         PaidCase{"NoValue", false, "USD", "COMPLETE_INTERACTION",
                  record("COMPLETE_INTERACTION", std::nullopt, 0.0, std::nullopt, std::nullopt), "is null"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -89,7 +92,8 @@ TEST_F(AdvertBridgeTest, EachServiceNoticeBecomesOneFrameworkNoticeWithItsLogLin
     EXPECT_TRUE(log_.contains("[Mediation] OnAppOpenAdLoadFailedEvent event received with error: No Fill"));
     sdk().unit(engine::AdvertKind::Interstitial)->show("STARTUP");
     seconds(1.0);
-    EXPECT_TRUE(log_.contains("[Mediation] OnInterstitialAdOpenFailedEvent event received with error: Display failed"));
+    EXPECT_TRUE(log_.contains(
+        "[Mediation] OnInterstitialAdOpenFailedEvent event received with error: Display failed"));
     EXPECT_EQ(heard, (std::vector<std::string>{"IV loaded", "AOA load failed", "IV error -23"}))
         << "an app-open load failure carries no code; an open failure carries the service's";
 }

@@ -69,7 +69,8 @@ TEST_F(AdvertStartUpTest, AFailedStartCountsAsInitialisedAnnouncesTheFailureAndL
     seconds(3.0);
     EXPECT_TRUE(initializer().Initialized());
     EXPECT_EQ(announced.heard, std::vector<std::string>{"failure"});
-    EXPECT_TRUE(log_.contains("[ADS] MAS initialized successfully")) << "the line is written whatever the outcome";
+    EXPECT_TRUE(log_.contains("[ADS] MAS initialized successfully"))
+        << "the line is written whatever the outcome";
     EXPECT_FALSE(log_.contains(" load"));
     EXPECT_FALSE(manager().IsIVLoaded());
 }
