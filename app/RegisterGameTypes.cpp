@@ -39,7 +39,7 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::InstallerR
     RegisterBulletPointsTypes(components, installers);
     RegisterInteractionTypes(components);
     RegisterDataTypes(components, installers);
-    RegisterMonetizationTypes(components);
+    RegisterMonetizationTypes(components, installers);
     RegisterInterfaceTypes(components);
     RegisterPuzzlesTypes(components);
     RegisterFlowTypes(components);

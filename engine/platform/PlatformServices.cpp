@@ -8,6 +8,7 @@
 #include "engine/platform/DesktopNetworkReachability.h"
 #include "engine/platform/DesktopScreen.h"
 #include "engine/platform/FakePlatform.h"
+#include "engine/platform/SimulatedAdvertMediation.h"
 
 namespace engine {
 namespace {
@@ -24,11 +25,27 @@ std::shared_ptr<T> required(std::shared_ptr<T> service, const char* name)
 } // namespace
 
 PlatformServices::PlatformServices(Runtime& runtime)
-    : application_(std::make_shared<DesktopApplicationInfo>(
-          DesktopApplicationInfo::fromContent(runtime.options().contentFolder))),
+    : runtime_(runtime), application_(std::make_shared<DesktopApplicationInfo>(
+                             DesktopApplicationInfo::fromContent(runtime.options().contentFolder))),
       device_(std::make_shared<DesktopDeviceIdentity>(runtime.options().dataFolder)),
       network_(std::make_shared<DesktopNetworkReachability>()), screen_(std::make_shared<DesktopScreen>())
 {
+}
+
+AdvertMediation& PlatformServices::adverts()
+{
+    if (!adverts_) {
+        adverts_ = std::make_shared<SimulatedAdvertMediation>(
+            runtime_, AdvertSimulationSettings::readFrom(runtime_.options().dataFolder));
+    }
+    return *adverts_;
+}
+
+SimulatedAdvertMediation& PlatformServices::useSimulatedAdverts(const AdvertSimulationSettings& settings)
+{
+    auto simulated = std::make_shared<SimulatedAdvertMediation>(runtime_, settings);
+    adverts_ = simulated;
+    return *simulated;
 }
 
 void PlatformServices::setApplication(std::shared_ptr<IApplicationInfo> application)

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/AdvertMediation.h"
 #include "engine/platform/IApplicationInfo.h"
 #include "engine/platform/IDeviceIdentity.h"
 #include "engine/platform/INetworkReachability.h"
@@ -11,6 +12,8 @@ namespace engine {
 
 class FakePlatform;
 class Runtime;
+class SimulatedAdvertMediation;
+struct AdvertSimulationSettings;
 
 // The operating system's services for this run
 // (runtime.service<PlatformServices>()): desktop back ends by default, each
@@ -23,6 +26,9 @@ public:
     IDeviceIdentity& device() const { return *device_; }
     INetworkReachability& network() const { return *network_; }
     IScreen& screen() const { return *screen_; }
+    // The ad-mediation service: the simulated one, with the settings of the
+    // user data folder, made on first use.
+    AdvertMediation& adverts();
 
     // Shared handles, for callers that keep a service (a checker on a worker).
     std::shared_ptr<IApplicationInfo> applicationHandle() const { return application_; }
@@ -36,12 +42,17 @@ public:
     void setScreen(std::shared_ptr<IScreen> screen);
     // Puts one fake behind all four services and gives it for scripting.
     FakePlatform& useFake();
+    // A simulated mediation service with these settings in place of the
+    // current one, given for scripting.
+    SimulatedAdvertMediation& useSimulatedAdverts(const AdvertSimulationSettings& settings);
 
 private:
+    Runtime& runtime_;
     std::shared_ptr<IApplicationInfo> application_;
     std::shared_ptr<IDeviceIdentity> device_;
     std::shared_ptr<INetworkReachability> network_;
     std::shared_ptr<IScreen> screen_;
+    std::shared_ptr<AdvertMediation> adverts_;
 };
 
 } // namespace engine

@@ -1,19 +1,11 @@
 #pragma once
 
-#include <string>
+#include "game/monetization/IAdsDisplayer.h"
 
-#include "engine/tasks/Task.h"
-#include "game/monetization/AdCachePlacementInfo.h"
-
-// Shows interstitial adverts by placement. The game always passes false for
-// ignoreAdsRemoved.
-class IAdsIVDisplayer {
+// Shows interstitial adverts, at most one per frequency limit. DisplayAd
+// answers true at once: the advert is not awaited.
+class IAdsIVDisplayer : public virtual IAdsDisplayer {
 public:
-    virtual ~IAdsIVDisplayer() = default;
-
-    virtual bool CanDisplayAd(const std::string& placementName, bool ignoreAdsRemoved) = 0;
-    // True when the advert was shown.
-    virtual engine::Task<bool> DisplayAd(const std::string& placementName, bool ignoreAdsRemoved) = 0;
-    virtual engine::Task<bool> DisplayAd(const AdCachePlacementInfo& placementInfo,
-                                         bool ignoreAdsRemoved) = 0;
+    // The least number of seconds between two adverts.
+    virtual void SetAdsFrecuencyLimit(int limitTime) = 0;
 };

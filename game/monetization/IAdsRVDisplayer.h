@@ -1,19 +1,8 @@
 #pragma once
 
-#include <string>
+#include "game/monetization/IAdsDisplayer.h"
 
-#include "engine/tasks/Task.h"
-#include "game/monetization/AdCachePlacementInfo.h"
-
-// Shows rewarded (true only when watched to the end) adverts by placement. The game always passes false for
-// ignoreAdsRemoved.
-class IAdsRVDisplayer {
-public:
-    virtual ~IAdsRVDisplayer() = default;
-
-    virtual bool CanDisplayAd(const std::string& placementName, bool ignoreAdsRemoved) = 0;
-    // True when the advert was shown.
-    virtual engine::Task<bool> DisplayAd(const std::string& placementName, bool ignoreAdsRemoved) = 0;
-    virtual engine::Task<bool> DisplayAd(const AdCachePlacementInfo& placementInfo,
-                                         bool ignoreAdsRemoved) = 0;
-};
+// Shows rewarded adverts. DisplayAd answers true when the reward was
+// earned (or, unless ignored, when rewarded adverts are removed), false on
+// a refusal, an error, a close without the reward or a time-out.
+class IAdsRVDisplayer : public virtual IAdsDisplayer {};

@@ -7,6 +7,11 @@ bool NoAdsManager::IsIVAdsRemoved() const
     return anyAnswersTrue(removeIV_);
 }
 
+bool NoAdsManager::IsRVAdsRemoved() const
+{
+    return anyAnswersTrue(removeRV_);
+}
+
 void NoAdsManager::AddRemoveIVAdsOption(RemoveOption option)
 {
     if (option) {

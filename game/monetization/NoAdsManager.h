@@ -4,12 +4,21 @@
 
 #include "game/monetization/IAdsManager.h"
 
-// The advert service while no advert network is wired in: nothing is ever
-// loaded; adverts count as removed exactly when a remove option says so.
+// The advert service of a context that binds no advert module: it never
+// starts, nothing is ever loaded or counted, and adverts count as removed
+// exactly when a remove option says so.
 class NoAdsManager : public IAdsManager {
 public:
-    bool IsIVAdsRemoved() const override;
+    int DisplayedIVAmount() const override { return 0; }
+    int DisplayedRVAmount() const override { return 0; }
+    int DisplayedAOAAmount() const override { return 0; }
+    int ElapsedTimeWithoutDisplayingAds() const override { return 0; }
+    bool Initialized() const override { return false; }
+    bool IsAOALoaded() const override { return false; }
+    bool IsIVLoaded() const override { return false; }
     bool IsRVLoaded() const override { return false; }
+    bool IsIVAdsRemoved() const override;
+    bool IsRVAdsRemoved() const override;
     void AddRemoveIVAdsOption(RemoveOption option) override;
     void AddRemoveRVAdsOption(RemoveOption option) override;
 

@@ -1,13 +1,39 @@
 #include "game/monetization/RegisterMonetizationTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "engine/di/InstallerRegistry.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/RemoveAdsBanner.h"
 #include "game/monetization/RemoveAdsPopup.h"
+#include "game/monetization/ads/callbacks/MediationAOACallbacks.h"
+#include "game/monetization/ads/callbacks/MediationIVCallbacks.h"
+#include "game/monetization/ads/callbacks/MediationRVCallbacks.h"
+#include "game/monetization/ads/displayer/MediationAOADisplayer.h"
+#include "game/monetization/ads/displayer/MediationIVDisplayer.h"
+#include "game/monetization/ads/displayer/MediationRVDisplayer.h"
+#include "game/monetization/ads/initializer/MediationInitializer.h"
+#include "game/monetization/ads/installers/GameModuleAds.h"
+#include "game/monetization/ads/manager/MediationAdsManager.h"
+#include "game/monetization/ads/usecases/ShowAOAOnAdReady.h"
+#include "game/monetization/ads/usecases/ShowIVOnStartDelayed.h"
+#include "game/monetization/ads/usecases/ShowRVOnStartDelayed.h"
 
-void RegisterMonetizationTypes(engine::ComponentRegistry& components)
+void RegisterMonetizationTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers)
 {
     engine::registerComponent<AdsManager>(components, "AdsManager");
+    engine::registerComponent<MediationAdsManager>(components, "MediationAdsManager");
+    engine::registerComponent<MediationInitializer>(components, "MediationInitializer");
+    engine::registerComponent<MediationAOACallbacks>(components, "MediationAOACallbacks");
+    engine::registerComponent<MediationIVCallbacks>(components, "MediationIVCallbacks");
+    engine::registerComponent<MediationRVCallbacks>(components, "MediationRVCallbacks");
+    engine::registerComponent<MediationAOADisplayer>(components, "MediationAOADisplayer");
+    engine::registerComponent<MediationIVDisplayer>(components, "MediationIVDisplayer");
+    engine::registerComponent<MediationRVDisplayer>(components, "MediationRVDisplayer");
     engine::registerComponent<RemoveAdsBanner>(components, "RemoveAdsBanner");
     engine::registerComponent<RemoveAdsPopup>(components, "RemoveAdsPopup");
+    engine::registerComponent<ShowAOAOnAdReady>(components, "ShowAOAOnAdReady");
+    engine::registerComponent<ShowIVOnStartDelayed>(components, "ShowIVOnStartDelayed");
+    engine::registerComponent<ShowRVOnStartDelayed>(components, "ShowRVOnStartDelayed");
+
+    engine::registerInstaller<GameModuleAds>(installers, "GameModuleAds");
 }

@@ -2,7 +2,9 @@
 
 namespace engine {
 class ComponentRegistry;
+class InstallerRegistry;
 } // namespace engine
 
-// The monetization module's component types, under the names scene files use.
-void RegisterMonetizationTypes(engine::ComponentRegistry& components);
+// The monetization module's component types and installers, under the
+// names scene files and content/context.json use.
+void RegisterMonetizationTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers);

@@ -77,7 +77,7 @@ const std::vector<ModuleList>& moduleLists()
          [](Registries& r) { RegisterBulletPointsTypes(r.components, r.installers); }},
         {"game/foundation/interaction", [](Registries& r) { RegisterInteractionTypes(r.components); }},
         {"game/foundation/data", [](Registries& r) { RegisterDataTypes(r.components, r.installers); }},
-        {"game/monetization", [](Registries& r) { RegisterMonetizationTypes(r.components); }},
+        {"game/monetization", [](Registries& r) { RegisterMonetizationTypes(r.components, r.installers); }},
         {"game/interface", [](Registries& r) { RegisterInterfaceTypes(r.components); }},
         {"game/world/puzzles", [](Registries& r) { RegisterPuzzlesTypes(r.components); }},
         {"game/flow", [](Registries& r) { RegisterFlowTypes(r.components); }},

@@ -21,6 +21,14 @@
 #include "game/foundation/utils/modules/FactoryDI.h"
 #include "game/foundation/utils/modules/MainCancellationTokenProvider.h"
 #include "game/foundation/utils/time/TimeAdapter.h"
+#include "game/monetization/ads/callbacks/MediationAOACallbacks.h"
+#include "game/monetization/ads/callbacks/MediationIVCallbacks.h"
+#include "game/monetization/ads/callbacks/MediationRVCallbacks.h"
+#include "game/monetization/ads/displayer/MediationAOADisplayer.h"
+#include "game/monetization/ads/displayer/MediationIVDisplayer.h"
+#include "game/monetization/ads/displayer/MediationRVDisplayer.h"
+#include "game/monetization/ads/initializer/MediationInitializer.h"
+#include "game/monetization/ads/manager/MediationAdsManager.h"
 #include "tests/app/GameProcess.h"
 
 namespace {
@@ -67,6 +75,18 @@ TEST_F(ShippedContext, BindsTheUtilitiesTheLocalDataAndTheBulletPoints)
     EXPECT_TRUE((boundTo<SingleModuleLocalDataLoader, ILocalDataLoader>()));
     EXPECT_TRUE((boundTo<SingleModuleLocalDataSaver, ILocalDataSaver>()));
     EXPECT_TRUE((boundTo<SingleModuleLocalDataMerger, ILocalDataMerger>()));
+}
+
+TEST_F(ShippedContext, BindsTheAdvertFrameworkOverTheMediationService)
+{
+    EXPECT_TRUE((boundTo<MediationAdsManager, IAdsManager>()));
+    EXPECT_TRUE((boundTo<MediationInitializer, IAdsInitializer>()));
+    EXPECT_TRUE((boundTo<MediationAOACallbacks, IAdsAOACallbacks>()));
+    EXPECT_TRUE((boundTo<MediationAOADisplayer, IAdsAOADisplayer>()));
+    EXPECT_TRUE((boundTo<MediationIVCallbacks, IAdsIVCallbacks>()));
+    EXPECT_TRUE((boundTo<MediationIVDisplayer, IAdsIVDisplayer>()));
+    EXPECT_TRUE((boundTo<MediationRVCallbacks, IAdsRVCallbacks>()));
+    EXPECT_TRUE((boundTo<MediationRVDisplayer, IAdsRVDisplayer>()));
 }
 
 TEST_F(ShippedContext, BulletPointsAndOtherBEventsShareTheOneRegistry)

@@ -11,6 +11,7 @@
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/IAdsIVDisplayer.h"
 #include "tests/game/flow/FlowFixture.h"
+#include "tests/game/monetization/DisplayerDouble.h"
 
 namespace flowtest {
 namespace {
@@ -45,7 +46,7 @@ protected:
 };
 
 // An interstitial that stays on screen until the test closes it.
-class HeldInterstitial : public IAdsIVDisplayer {
+class HeldInterstitial : public monetizationtest::IVDisplayerDouble {
 public:
     bool CanDisplayAd(const std::string&, bool) override { return true; }
     engine::Task<bool> DisplayAd(const std::string&, bool) override { return closed.task(); }

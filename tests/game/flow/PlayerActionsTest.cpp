@@ -11,6 +11,7 @@
 #include "game/world/puzzles/PuzlesManager.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"
+#include "tests/game/monetization/DisplayerDouble.h"
 
 namespace flowtest {
 namespace {
@@ -86,7 +87,7 @@ public:
 
 // A rewarded advert at hand or not, watched to the end or not; the
 // placements it showed are kept with their labels.
-class StandInRewarded : public IAdsRVDisplayer {
+class StandInRewarded : public monetizationtest::DisplayerDouble<IAdsRVDisplayer> {
 public:
     bool CanDisplayAd(const std::string&, bool) override { return available; }
     engine::Task<bool> DisplayAd(const std::string& placementName, bool) override
@@ -96,7 +97,7 @@ public:
     }
     engine::Task<bool> DisplayAd(const AdCachePlacementInfo& info, bool) override
     {
-        shown.push_back(info.placementName + " " + info.info);
+        shown.push_back(info.placementName + " " + info.info.value_or(""));
         co_return watched;
     }
     bool available = true;

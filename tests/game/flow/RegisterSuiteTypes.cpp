@@ -22,7 +22,7 @@ void RegisterSuiteTypes(engine::ComponentRegistry& components, engine::Installer
     engine::registerTimelineTypes(components);
 
     RegisterUtilsTypes(components, installers);
-    RegisterMonetizationTypes(components);
+    RegisterMonetizationTypes(components, installers);
     RegisterInterfaceTypes(components);
     RegisterPuzzlesTypes(components);
     RegisterFlowTypes(components);

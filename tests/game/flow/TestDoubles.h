@@ -8,6 +8,7 @@
 #include "game/foundation/utils/connectivity/IConnectivityChecker.h"
 #include "game/monetization/IAdsAOADisplayer.h"
 #include "game/monetization/NoAdsManager.h"
+#include "tests/game/monetization/DisplayerDouble.h"
 
 namespace flowtest {
 
@@ -20,7 +21,7 @@ inline std::shared_ptr<NoAdsManager> adsRemoved()
 }
 
 // An app-open displayer with an advert always at hand, shown at once.
-class ReadyAOADisplayer : public IAdsAOADisplayer {
+class ReadyAOADisplayer : public monetizationtest::DisplayerDouble<IAdsAOADisplayer> {
 public:
     bool CanDisplayAd(const std::string&, bool) override { return true; }
     engine::Task<bool> DisplayAd(const std::string& placementName, bool) override

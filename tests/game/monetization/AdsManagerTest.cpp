@@ -7,13 +7,14 @@
 #include "engine/di/Container.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/NoAdsManager.h"
+#include "tests/game/monetization/DisplayerDouble.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace {
 
 // An interstitial displayer scripted to have an advert or not, and to
 // answer its display with `answer`.
-class ScriptedIVDisplayer : public IAdsIVDisplayer {
+class ScriptedIVDisplayer : public monetizationtest::IVDisplayerDouble {
 public:
     ScriptedIVDisplayer(bool canDisplay, bool answer) : canDisplay_(canDisplay), answer_(answer) {}
 

@@ -8,13 +8,14 @@
 #include "game/monetization/AdsManagerRoutines.h"
 #include "game/monetization/IAdsIVDisplayer.h"
 #include "game/monetization/RemoveAdsPopupView.h"
+#include "tests/game/monetization/DisplayerDouble.h"
 
 // Test doubles of the advert side's ports: each keeps what it was told, in
 // order, one line a request ("CanDisplayAd LOSE_LIFE", "Show 2").
 namespace monetizationtest {
 
 // An interstitial displayer that never has an advert, as the game's own.
-class RecordingIVDisplayer : public IAdsIVDisplayer {
+class RecordingIVDisplayer : public IVDisplayerDouble {
 public:
     bool CanDisplayAd(const std::string& placementName, bool) override
     {

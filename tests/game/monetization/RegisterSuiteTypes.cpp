@@ -2,7 +2,7 @@
 
 #include "game/monetization/RegisterMonetizationTypes.h"
 
-void RegisterSuiteTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& /*installers*/)
+void RegisterSuiteTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers)
 {
-    RegisterMonetizationTypes(components);
+    RegisterMonetizationTypes(components, installers);
 }

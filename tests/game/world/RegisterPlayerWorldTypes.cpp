@@ -25,7 +25,7 @@ void RegisterPlayerWorldTypes(engine::ComponentRegistry& components, engine::Ins
     engine::registerTimelineTypes(components);
 
     RegisterUtilsTypes(components, installers);
-    RegisterMonetizationTypes(components);
+    RegisterMonetizationTypes(components, installers);
     RegisterInterfaceTypes(components);
     RegisterPuzzlesTypes(components);
     RegisterFlowTypes(components);

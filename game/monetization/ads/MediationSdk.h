@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/platform/AdvertMediation.h"
+
+// The ad-mediation service of the current run.
+engine::AdvertMediation& MediationSdk();
