@@ -25,6 +25,8 @@
 #include "engine/di/InstallerRegistry.h"
 #include "engine/input/InputPlayback.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/SystemUrlOpener.h"
 #ifdef GAME_HAS_WINDOW
 #include "engine/window/DesktopWindow.h"
 #endif
@@ -149,6 +151,10 @@ int run(const PlayOptions& options)
         }
         if (!window) {
             std::cout << "no display: running headless (" << reason << ")" << std::endl;
+        } else {
+            // With a window there is a desktop to open addresses on.
+            runtime.service<engine::PlatformServices>().setUrlOpener(
+                std::make_shared<engine::SystemUrlOpener>());
         }
     }
     const bool windowed = window != nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/platform/IApplicationInfo.h"
 #include "engine/platform/IDeviceIdentity.h"
 #include "engine/platform/INetworkReachability.h"
 #include "engine/platform/IScreen.h"
+#include "engine/platform/IUrlOpener.h"
 
 namespace engine {
 
@@ -23,6 +25,11 @@ public:
     IDeviceIdentity& device() const { return *device_; }
     INetworkReachability& network() const { return *network_; }
     IScreen& screen() const { return *screen_; }
+    // Hands the address to the opener when OpenableAddress accepts it and
+    // tells whether it did; a refused address is an error naming it and why.
+    // Headless the opener only logs the address; the window sets the
+    // system's (setUrlOpener).
+    bool openUrl(const std::string& address) const;
 
     // Shared handles, for callers that keep a service (a checker on a worker).
     std::shared_ptr<IApplicationInfo> applicationHandle() const { return application_; }
@@ -34,7 +41,8 @@ public:
     void setDevice(std::shared_ptr<IDeviceIdentity> device);
     void setNetwork(std::shared_ptr<INetworkReachability> network);
     void setScreen(std::shared_ptr<IScreen> screen);
-    // Puts one fake behind all four services and gives it for scripting.
+    void setUrlOpener(std::shared_ptr<IUrlOpener> opener);
+    // Puts one fake behind all five services and gives it for scripting.
     FakePlatform& useFake();
 
 private:
@@ -42,6 +50,7 @@ private:
     std::shared_ptr<IDeviceIdentity> device_;
     std::shared_ptr<INetworkReachability> network_;
     std::shared_ptr<IScreen> screen_;
+    std::shared_ptr<IUrlOpener> urls_;
 };
 
 } // namespace engine
