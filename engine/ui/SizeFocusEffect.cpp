@@ -26,6 +26,9 @@ void SizeFocusEffect::onDestroy()
 
 void SizeFocusEffect::setPoint(const Ref<ScrollPoint>& point)
 {
+    if (point == point_) {
+        return;
+    }
     if (point_) {
         point_->focusChanged.unsubscribe(following_);
         apply(false);
