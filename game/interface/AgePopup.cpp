@@ -69,6 +69,7 @@ engine::Task<void> AgePopup::Show()
     if (!agreed_) {
         agreed_.emplace();
         popup->setActive(true);
+        engine::Log::info("the age popup asks for the age", object().name());
     }
     const engine::Task<void> answered = agreed_->task();
     co_await answered;
@@ -95,12 +96,14 @@ void AgePopup::ClickAgreeButton()
     // Compared as stored, so that no age at or below the bound is ever kept.
     const int age = engine::roundToInt(chosen);
     if (age <= startAge) {
+        engine::Log::info("the age " + std::to_string(age) + " is refused", object().name());
         if (alert) {
             alert->setActive(true);
         }
         return;
     }
     engine::Runtime::current()->preferences().setInt(kAgeKey, age);
+    engine::Log::info("Age stored: " + std::to_string(age), object().name());
     Hide();
 }
 
