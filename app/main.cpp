@@ -25,6 +25,9 @@
 #include "engine/di/InstallerRegistry.h"
 #include "engine/input/InputPlayback.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/SystemUrlOpener.h"
+#include "engine/ui/UiSystem.h"
 #ifdef GAME_HAS_WINDOW
 #include "engine/window/DesktopWindow.h"
 #endif
@@ -45,7 +48,7 @@ std::string describe(const engine::InputEvent& event)
     if (!event.name.empty()) {
         text += " " + engine::escapedText(event.name);
     }
-    if (event.kind == engine::InputEvent::Kind::Joystick || event.kind == engine::InputEvent::Kind::Look) {
+    if (event.name.empty()) {
         text += " " + engine::numberText(event.value.x) + " " + engine::numberText(event.value.y);
     }
     return text;
@@ -62,6 +65,7 @@ public:
               const double now = runtime.time().unscaledTime();
               for (const engine::InputEvent& event : playback_.takeDue(now)) {
                   engine::Log::info(describe(event));
+                  point(runtime, event);
               }
               runtime.service<engine::PlayerInput>().add(frames_.advance(now));
           }))
@@ -69,6 +73,26 @@ public:
     }
 
 private:
+    // A pointer event goes to the interface at its fraction of the screen.
+    static void point(engine::Runtime& runtime, const engine::InputEvent& event)
+    {
+        engine::UiSystem& ui = runtime.service<engine::UiSystem>();
+        const engine::Vector2 pixel = event.value * ui.screen().size();
+        switch (event.kind) {
+        case engine::InputEvent::Kind::PointerDown:
+            ui.pointerDown(pixel);
+            break;
+        case engine::InputEvent::Kind::PointerMove:
+            ui.pointerMove(pixel);
+            break;
+        case engine::InputEvent::Kind::PointerUp:
+            ui.pointerUp(pixel);
+            break;
+        default:
+            break;
+        }
+    }
+
     engine::InputPlayback playback_;
     engine::InputPlayback frames_;
     engine::Log::Registration hook_;
@@ -149,6 +173,10 @@ int run(const PlayOptions& options)
         }
         if (!window) {
             std::cout << "no display: running headless (" << reason << ")" << std::endl;
+        } else {
+            // With a window there is a desktop to open addresses on.
+            runtime.service<engine::PlatformServices>().setUrlOpener(
+                std::make_shared<engine::SystemUrlOpener>());
         }
     }
     const bool windowed = window != nullptr;

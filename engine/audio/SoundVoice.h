@@ -22,6 +22,7 @@ class SoundVoice {
 public:
     bool isPlaying() const { return started_ && !stopped_; }
     bool isPending() const { return !started_ && !stopped_; }
+    bool isPaused() const { return paused_; }
     float volume() const { return volume_; }
     void fadeTo(float volume, double seconds);
     void stop();

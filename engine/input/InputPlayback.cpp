@@ -53,6 +53,9 @@ InputState InputPlayback::advance(double unscaledTime)
             }
             break;
         case InputEvent::Kind::Joystick:
+        case InputEvent::Kind::PointerDown:
+        case InputEvent::Kind::PointerMove:
+        case InputEvent::Kind::PointerUp:
             break;
         }
         ++next_;
@@ -93,6 +96,9 @@ bool InputPlayback::apply(const InputEvent& event)
         return true;
     case InputEvent::Kind::Tap:
     case InputEvent::Kind::Look:
+    case InputEvent::Kind::PointerDown:
+    case InputEvent::Kind::PointerMove:
+    case InputEvent::Kind::PointerUp:
         return false;
     }
     return false;

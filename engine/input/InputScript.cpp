@@ -46,6 +46,8 @@ std::vector<std::string_view> splitWords(std::string_view text)
 // movement of the view in one frame, far more than any real one would be
 // an error in the script (and beyond a float, no number at all).
 constexpr NumberRange kJoystickRange{-1.0, 1.0};
+// Pointer positions are fractions of the screen, from its bottom-left corner.
+constexpr NumberRange kScreenRange{0.0, 1.0};
 constexpr NumberRange kLookRange{-10000.0, 10000.0};
 
 std::string rangeText(NumberRange range)
@@ -67,6 +69,9 @@ constexpr Verb kVerbs[] = {
     {"look", InputEvent::Kind::Look, "dx and dy", 2},
     {"key-down", InputEvent::Kind::KeyDown, "a key name", 1},
     {"key-up", InputEvent::Kind::KeyUp, "a key name", 1},
+    {"pointer-down", InputEvent::Kind::PointerDown, "x and y", 2},
+    {"pointer-move", InputEvent::Kind::PointerMove, "x and y", 2},
+    {"pointer-up", InputEvent::Kind::PointerUp, "x and y", 2},
 };
 
 const Verb* findVerb(std::string_view word)
@@ -130,6 +135,11 @@ public:
             break;
         case InputEvent::Kind::Look:
             event.value = {axis(words[2], "dx", kLookRange), axis(words[3], "dy", kLookRange)};
+            break;
+        case InputEvent::Kind::PointerDown:
+        case InputEvent::Kind::PointerMove:
+        case InputEvent::Kind::PointerUp:
+            event.value = {axis(words[2], "x", kScreenRange), axis(words[3], "y", kScreenRange)};
             break;
         }
         return event;

@@ -18,6 +18,11 @@ struct InputEvent {
         Look,     // a look movement of `value` for one frame
         KeyDown,  // the key `name` pressed and held
         KeyUp,    // the key `name` released
+        // The interface's pointer pressed, moved or released at `value`, a
+        // fraction of the screen from its bottom-left corner.
+        PointerDown,
+        PointerMove,
+        PointerUp,
     };
 
     double time = 0.0;
@@ -50,6 +55,7 @@ private:
 // '#' starts a comment, blank lines are ignored. Verbs:
 //   tap <button-key>         joystick <x> <y>  (each in [-1, 1]; 0 0 releases)
 //   look <dx> <dy>           key-down <key>     key-up <key>
+//   pointer-down <x> <y>     pointer-move <x> <y>   pointer-up <x> <y>  (fractions of the screen)
 class InputScript {
 public:
     // The events sorted by time; events at the same time keep file order.

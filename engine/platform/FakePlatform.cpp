@@ -106,4 +106,16 @@ ScreenRect FakePlatform::safeArea() const
     return safeArea_;
 }
 
+void FakePlatform::open(const std::string& address)
+{
+    std::lock_guard lock(mutex_);
+    opened_.push_back(address);
+}
+
+std::vector<std::string> FakePlatform::openedUrls() const
+{
+    std::lock_guard lock(mutex_);
+    return opened_;
+}
+
 } // namespace engine

@@ -2,11 +2,13 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "engine/platform/IApplicationInfo.h"
 #include "engine/platform/IDeviceIdentity.h"
 #include "engine/platform/INetworkReachability.h"
 #include "engine/platform/IScreen.h"
+#include "engine/platform/IUrlOpener.h"
 
 namespace engine {
 
@@ -16,7 +18,8 @@ namespace engine {
 class FakePlatform final : public IApplicationInfo,
                            public IDeviceIdentity,
                            public INetworkReachability,
-                           public IScreen {
+                           public IScreen,
+                           public IUrlOpener {
 public:
     FakePlatform() = default;
 
@@ -41,6 +44,10 @@ public:
     int width() const override;
     int height() const override;
     ScreenRect safeArea() const override;
+    void open(const std::string& address) override;
+
+    // The addresses opened, in order.
+    std::vector<std::string> openedUrls() const;
 
 private:
     mutable std::mutex mutex_;
@@ -53,6 +60,7 @@ private:
     int width_ = 1920;
     int height_ = 1080;
     ScreenRect safeArea_{0.0f, 0.0f, 1920.0f, 1080.0f};
+    std::vector<std::string> opened_;
 };
 
 } // namespace engine

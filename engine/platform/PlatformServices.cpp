@@ -2,12 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/base/Log.h"
+#include "engine/base/QuotedText.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DesktopApplicationInfo.h"
 #include "engine/platform/DesktopDeviceIdentity.h"
 #include "engine/platform/DesktopNetworkReachability.h"
 #include "engine/platform/DesktopScreen.h"
 #include "engine/platform/FakePlatform.h"
+#include "engine/platform/LoggedUrlOpener.h"
+#include "engine/platform/OpenableAddress.h"
 #include "engine/platform/SimulatedAdvertMediation.h"
 
 namespace engine {
@@ -28,7 +32,8 @@ PlatformServices::PlatformServices(Runtime& runtime)
     : runtime_(runtime), application_(std::make_shared<DesktopApplicationInfo>(
                              DesktopApplicationInfo::fromContent(runtime.options().contentFolder))),
       device_(std::make_shared<DesktopDeviceIdentity>(runtime.options().dataFolder)),
-      network_(std::make_shared<DesktopNetworkReachability>()), screen_(std::make_shared<DesktopScreen>())
+      network_(std::make_shared<DesktopNetworkReachability>()), screen_(std::make_shared<DesktopScreen>()),
+      urls_(std::make_shared<LoggedUrlOpener>())
 {
 }
 
@@ -68,6 +73,21 @@ void PlatformServices::setScreen(std::shared_ptr<IScreen> screen)
     screen_ = required(std::move(screen), "screen");
 }
 
+void PlatformServices::setUrlOpener(std::shared_ptr<IUrlOpener> opener)
+{
+    urls_ = required(std::move(opener), "address opener");
+}
+
+bool PlatformServices::openUrl(const std::string& address) const
+{
+    if (const std::optional<std::string> refused = OpenableAddress::whyRefused(address)) {
+        Log::error("not opening " + quotedText(address) + ": " + *refused);
+        return false;
+    }
+    urls_->open(address);
+    return true;
+}
+
 FakePlatform& PlatformServices::useFake()
 {
     const auto fake = std::make_shared<FakePlatform>();
@@ -75,6 +95,7 @@ FakePlatform& PlatformServices::useFake()
     device_ = fake;
     network_ = fake;
     screen_ = fake;
+    urls_ = fake;
     return *fake;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/platform/AdvertMediation.h"
 #include "engine/platform/IApplicationInfo.h"
 #include "engine/platform/IDeviceIdentity.h"
 #include "engine/platform/INetworkReachability.h"
 #include "engine/platform/IScreen.h"
+#include "engine/platform/IUrlOpener.h"
 
 namespace engine {
 
@@ -29,6 +31,11 @@ public:
     // The ad-mediation service: the simulated one, with the settings of the
     // user data folder, made on first use.
     AdvertMediation& adverts();
+    // Hands the address to the opener when OpenableAddress accepts it and
+    // tells whether it did; a refused address is an error naming it and why.
+    // Headless the opener only logs the address; the window sets the
+    // system's (setUrlOpener).
+    bool openUrl(const std::string& address) const;
 
     // Shared handles, for callers that keep a service (a checker on a worker).
     std::shared_ptr<IApplicationInfo> applicationHandle() const { return application_; }
@@ -40,7 +47,8 @@ public:
     void setDevice(std::shared_ptr<IDeviceIdentity> device);
     void setNetwork(std::shared_ptr<INetworkReachability> network);
     void setScreen(std::shared_ptr<IScreen> screen);
-    // Puts one fake behind all four services and gives it for scripting.
+    void setUrlOpener(std::shared_ptr<IUrlOpener> opener);
+    // Puts one fake behind all five services and gives it for scripting.
     FakePlatform& useFake();
     // A simulated mediation service with these settings in place of the
     // current one, given for scripting.
@@ -53,6 +61,7 @@ private:
     std::shared_ptr<INetworkReachability> network_;
     std::shared_ptr<IScreen> screen_;
     std::shared_ptr<AdvertMediation> adverts_;
+    std::shared_ptr<IUrlOpener> urls_;
 };
 
 } // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/FieldReader.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -28,6 +30,8 @@ struct EnumNames<FillMethod> {
 // picture keeps its proportions, centred in the rectangle. Without a sprite,
 // or when its picture is missing or broken, the rectangle draws the flat
 // colour. The sprite may change at any time; the next frame shows the new one.
+// An image may name a material (a content path, see MaterialLibrary); it
+// gets a copy of its own, so setting a property changes this image only.
 class Image : public Graphic {
 public:
     static void describe(TypeBuilder<Image>& type);
@@ -41,6 +45,12 @@ public:
     void setFillAmount(float amount);
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+    // The image's material, copied from the authored one on first use; null
+    // when none is named or it cannot be read (one warning names the file).
+    Material* material();
+    const std::string& materialPath() const { return materialPath_; }
+    // Names another material; the next material() copies it afresh.
+    void setMaterialPath(std::string path);
 
 private:
     void clampAfterLoad();
@@ -49,6 +59,9 @@ private:
     FillMethod fillMethod_ = FillMethod::None;
     float fillAmount_ = 1.0f;
     bool preserveAspect_ = false;
+    std::string materialPath_;
+    std::unique_ptr<Material> material_;
+    bool materialRead_ = false;
 };
 
 } // namespace engine

@@ -8,6 +8,10 @@
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollFocusController.h"
+#include "engine/ui/ScrollPoint.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeFocusEffect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -24,6 +28,10 @@ void registerUiTypes(ComponentRegistry& components)
     registerComponent<LocalizedText>(components, "LocalizedText");
     registerComponent<RawImage>(components, "RawImage");
     registerComponent<RectTransform>(components, "RectTransform");
+    registerComponent<ScrollFocusController>(components, "ScrollFocusController");
+    registerComponent<ScrollPoint>(components, "ScrollPoint");
+    registerComponent<ScrollView>(components, "ScrollView");
+    registerComponent<SizeFocusEffect>(components, "SizeFocusEffect");
     registerComponent<Slider>(components, "Slider");
     registerComponent<Text>(components, "Text");
     registerComponent<Toggle>(components, "Toggle");

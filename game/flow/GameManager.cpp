@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/data/Preferences.h"
 #include "engine/localization/Localization.h"
+#include "engine/platform/PlatformServices.h"
 #include "game/crosspromo/NoCampaignManager.h"
 #include "game/flow/CurrentGameScene.h"
 #include "game/flow/GamePlayController.h"
@@ -29,6 +30,7 @@
 #include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
 #include "game/shared/GamePorts.h"
+#include "game/shared/GameplayEvents.h"
 #include "game/shared/LevelScenes.h"
 #include "game/world/puzzles/PuzlesManager.h"
 
@@ -184,6 +186,8 @@ void GameManager::awake()
         engine::Log::info("Game Manager inicializado!", object().name());
     }
     Initialize();
+    GameplayEvents::current().completedGameLeft.subscribe(
+        [this](const CompletedGameLeft&) { leaveCompletedGame(); }, lifetime());
     // Started in a later scene: begin again from the logo.
     if (!TransitionManager::instance) {
         world().loadScene(roadIndexOf(SceneKind::LOGO));
@@ -450,9 +454,16 @@ void GameManager::OpenRateURL()
 
 void GameManager::OnClickChapterOne()
 {
-    // There is no system browser to hand the page to here; the request is
-    // logged so the button is seen to work.
     engine::Log::info("Open store page " + chapterOneUrl, object().name());
+    engine::Runtime::current()->service<engine::PlatformServices>().openUrl(chapterOneUrl);
+}
+
+void GameManager::leaveCompletedGame()
+{
+    gameCompleted = false;
+    if (TransitionManager::instance) {
+        TransitionManager::instance->FadeOut(roadIndexOf(SceneKind::MENU), 1.0f);
+    }
 }
 
 // ------------------------------------------------------------------ scenes

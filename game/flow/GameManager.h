@@ -134,6 +134,9 @@ public:
 
 private:
     void Initialize();
+    // The complete-game window was closed: the completed flag is cleared
+    // and the menu fades in over one second.
+    void leaveCompletedGame();
     engine::Routine runFinalAnimation();
     engine::Routine finalAnimationThenFadeOut(int gameplayScene);
     BetweenCutScene* cutSceneWithId(int id);

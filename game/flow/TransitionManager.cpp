@@ -366,9 +366,7 @@ void TransitionManager::PrepareFadeOut()
     } else if (state == GameplayState::GameOver) {
         message = translate("message_capturedmany");
     } else {
-        const MapData* map = SelectMapWindowController::instance
-                                 ? SelectMapWindowController::instance->GetMapData(playedTarget())
-                                 : nullptr;
+        const MapData* map = SelectMapWindowController::GetMapData(playedTarget());
         const std::string name = map ? translate(map->nameKey) : std::string();
         message = engine::Localization::fill(translate("message_nextscene"), name);
     }

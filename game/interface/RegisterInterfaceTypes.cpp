@@ -3,6 +3,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "game/interface/AgePopup.h"
 #include "game/interface/AppRating.h"
+#include "game/interface/CompleteGameWindowController.h"
 #include "game/interface/CustomCheckboxBehaviour.h"
 #include "game/interface/GameUIManager.h"
 #include "game/interface/HintsWindowController.h"
@@ -10,14 +11,19 @@
 #include "game/interface/Joystick.h"
 #include "game/interface/MapSelectionItemBehaviour.h"
 #include "game/interface/MessagesManager.h"
+#include "game/interface/RateButtonBehaviour.h"
+#include "game/interface/ScrollController.h"
 #include "game/interface/SelectMapWindowController.h"
+#include "game/interface/SpriteOutlineBehaviour.h"
 #include "game/interface/UIButtonBehaviour.h"
 #include "game/interface/UIEventsManager.h"
+#include "game/interface/VuzDiaryWindowController.h"
 
 void RegisterInterfaceTypes(engine::ComponentRegistry& components)
 {
     engine::registerComponent<AgePopup>(components, "AgePopup");
     engine::registerComponent<AppRating>(components, "AppRating");
+    engine::registerComponent<CompleteGameWindowController>(components, "CompleteGameWindowController");
     engine::registerComponent<CustomCheckboxBehaviour>(components, "CustomCheckboxBehaviour");
     engine::registerComponent<GameUIManager>(components, "GameUIManager");
     engine::registerComponent<HintsWindowController>(components, "HintsWindowController");
@@ -25,7 +31,11 @@ void RegisterInterfaceTypes(engine::ComponentRegistry& components)
     engine::registerComponent<Joystick>(components, "Joystick");
     engine::registerComponent<MapSelectionItemBehaviour>(components, "MapSelectionItemBehaviour");
     engine::registerComponent<MessagesManager>(components, "MessagesManager");
+    engine::registerComponent<RateButtonBehaviour>(components, "RateButtonBehaviour");
+    engine::registerComponent<ScrollController>(components, "ScrollController");
     engine::registerComponent<SelectMapWindowController>(components, "SelectMapWindowController");
+    engine::registerComponent<SpriteOutlineBehaviour>(components, "SpriteOutlineBehaviour");
     engine::registerComponent<UIButtonBehaviour>(components, "UIButtonBehaviour");
     engine::registerComponent<UIEventsManager>(components, "UIEventsManager");
+    engine::registerComponent<VuzDiaryWindowController>(components, "VuzDiaryWindowController");
 }

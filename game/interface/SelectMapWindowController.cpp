@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/interface/MapSelectionItemBehaviour.h"
 #include "game/interface/MessagesManager.h"
+#include "game/interface/ScrollController.h"
 #include "game/shared/GamePorts.h"
 #include "game/shared/GameplayEvents.h"
 #include "game/shared/LevelScenes.h"
@@ -52,12 +53,15 @@ void SelectMapWindowController::describe(engine::TypeBuilder<SelectMapWindowCont
         // The name the records were first authored under.
         .field("maps", &SelectMapWindowController::mapDataItems)
         .field("window", &SelectMapWindowController::window)
-        .field("lifesCountText", &SelectMapWindowController::lifesCountText);
+        .field("lifesCountText", &SelectMapWindowController::lifesCountText)
+        .field("locations", &SelectMapWindowController::locations)
+        .field("scrollController", &SelectMapWindowController::scrollController);
 }
 
 void SelectMapWindowController::awake()
 {
     instance.claim(*this);
+    completeFromLocations();
     if (mapDataItems.empty()) {
         engine::Log::error("No hay items en la lista de mapas...", object().name());
     }
@@ -72,6 +76,7 @@ void SelectMapWindowController::awake()
         engine::Log::error("Hay algun mapa sin referencia del item", object().name());
     }
     unselectAll();
+    focusOnEntries();
 }
 
 void SelectMapWindowController::onDestroy()
@@ -97,6 +102,9 @@ void SelectMapWindowController::ShowWindow()
     const MapData* current = GetMapDataOfScene(game->currentSceneNow());
     if (current && current->item) {
         current->item->OnSelect();
+        if (scrollController) {
+            scrollController->CenterOn(current->item->object());
+        }
     }
 }
 
@@ -165,9 +173,9 @@ void SelectMapWindowController::OnSelectItem(const MapData& selected)
     }
 }
 
-const MapData* SelectMapWindowController::GetMapData(int buildIndex) const
+const MapData* SelectMapWindowController::GetMapData(int buildIndex)
 {
-    return GetMapDataOfScene(LevelScenes::current().table().locationAt(buildIndex));
+    return MapLocations::current().find(LevelScenes::current().table().locationAt(buildIndex));
 }
 
 const MapData* SelectMapWindowController::GetMapDataOfScene(GameScene gameScene) const
@@ -219,6 +227,39 @@ void SelectMapWindowController::unselectAll()
             map.item->UnSelect();
         }
     }
+}
+
+void SelectMapWindowController::completeFromLocations()
+{
+    MapLocations& shared = MapLocations::current();
+    for (MapData& map : mapDataItems) {
+        const MapData* location = shared.find(map.scene, locations);
+        if (!location) {
+            continue;
+        }
+        for (auto [field, from] : {std::pair{&map.nameKey, &location->nameKey},
+                                   std::pair{&map.descriptionKey, &location->descriptionKey},
+                                   std::pair{&map.selectedIcon, &location->selectedIcon},
+                                   std::pair{&map.notSelectedIcon, &location->notSelectedIcon}}) {
+            if (field->empty()) {
+                *field = *from;
+            }
+        }
+    }
+}
+
+void SelectMapWindowController::focusOnEntries()
+{
+    if (!scrollController) {
+        return;
+    }
+    std::vector<engine::Ref<engine::Object>> entries;
+    for (const MapData& map : mapDataItems) {
+        if (map.item) {
+            entries.emplace_back(map.item->object());
+        }
+    }
+    scrollController->InitializeFocusController(entries);
 }
 
 bool SelectMapWindowController::refuseBrokenPick(const std::string& error)

@@ -50,6 +50,10 @@ struct MapPicked {
     bool completesGame = false;
 };
 
+// The complete-game window was closed: the completed run is over and the
+// game goes back to the menu.
+struct CompletedGameLeft {};
+
 // The events of the running game, one set per runtime.
 class GameplayEvents {
 public:
@@ -62,4 +66,5 @@ public:
     engine::Event<const LadderEntered&> ladderEntered;
     engine::Event<const LadderLeft&> ladderLeft;
     engine::Event<const MapPicked&> mapPicked;
+    engine::Event<const CompletedGameLeft&> completedGameLeft;
 };

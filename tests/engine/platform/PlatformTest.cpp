@@ -13,7 +13,9 @@
 #include "engine/platform/DesktopNetworkReachability.h"
 #include "engine/platform/DesktopScreen.h"
 #include "engine/platform/FakePlatform.h"
+#include "engine/platform/LoggedUrlOpener.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/SystemUrlOpener.h"
 
 namespace enginetest {
 namespace {
@@ -222,6 +224,75 @@ TEST_F(PlatformTest, TheRuntimeServiceUsesDesktopBackEndsOrAFake)
     EXPECT_THROW(platform.setNetwork(nullptr), std::invalid_argument);
     platform.setNetwork(std::make_shared<engine::DesktopNetworkReachability>());
     EXPECT_NE(platform.network().reachability(), engine::NetworkReachability::Carrier);
+}
+
+TEST_F(PlatformTest, OnlyHttpHttpsAndStoreAddressesWithoutBlanksReachTheOpener)
+{
+    struct Case {
+        const char* address;
+        bool opened;
+    };
+    const std::vector<Case> cases = {
+        {"https://example.com/terms", true},
+        {"http://example.com/privacy?lang=en#top", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"market://details?id=com.example.game", true},
+        {"https://x/$(touch${IFS}pwned)", true}, // harmless: no shell reads it
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"--help", false},
+        {"example.com", false},
+        {"https://", false},
+        {"", false},
+        {"https://example.com/a b", false},
+        {"https://example.com/\n--new-window", false},
+        {"https://example.com/\x7f", false},
+    };
+    engine::RuntimeOptions options;
+    options.contentFolder = kFixtures / "settings";
+    options.dataFolder = folder_ / "data";
+    engine::Runtime runtime(options);
+    engine::PlatformServices& platform = runtime.service<engine::PlatformServices>();
+    engine::FakePlatform& fake = platform.useFake();
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform.openUrl(c.address), c.opened) << c.address;
+        if (c.opened) {
+            expected.emplace_back(c.address);
+        }
+    }
+    EXPECT_EQ(fake.openedUrls(), expected);
+    EXPECT_TRUE(
+        log_.containsAt(engine::LogLevel::Error, "not opening 'file:///etc/passwd': only http, https"));
+    EXPECT_THROW(platform.setUrlOpener(nullptr), std::invalid_argument);
+
+    platform.setUrlOpener(std::make_shared<engine::LoggedUrlOpener>());
+    EXPECT_TRUE(platform.openUrl("https://example.com/terms"));
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Info, "open URL: https://example.com/terms"));
+}
+
+TEST_F(PlatformTest, TheSystemOpenerGetsTheAddressAsItsOneArgumentWithoutAShell)
+{
+    const std::filesystem::path opener = folder_ / "opener.sh";
+    const std::filesystem::path written = folder_ / "arguments.txt";
+    engine::Files::writeAtomic(opener,
+                               "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + written.string() + "'\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const std::string address = "https://x/$(touch${IFS}pwned)&a=1;b=`id`";
+    {
+        engine::SystemUrlOpener system(opener.string());
+        system.open(address);
+        for (int wait = 0; wait < 200 && !std::filesystem::exists(written); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(engine::Files::readText(written), "1|" + address + "|");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));
+
+    engine::SystemUrlOpener missing((folder_ / "no-such-opener").string());
+    missing.open("https://example.com");
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "cannot open https://example.com: "));
 }
 
 } // namespace

@@ -17,9 +17,12 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
+#include "game/flow/TransitionManager.h"
+#include "game/interface/MapLocations.h"
 #include "game/interface/MapSelectionItemBehaviour.h"
 #include "game/interface/SelectMapWindowController.h"
 #include "game/shared/GamePorts.h"
+#include "game/shared/GameplayEvents.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace flowtest {
@@ -302,6 +305,54 @@ TEST_F(MapSelectionTest, RecordsAreFoundByBuildIndexAndTheWindowReportsMissingEn
     log_.clear();
     world().createObject("Empty map")->addComponent<SelectMapWindowController>();
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "No hay items en la lista de mapas..."));
+}
+
+TEST_F(MapSelectionTest, TheTransitionNamesTheNextLevelAfterALevelsWindowHasGone)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    // The level's own window, the newest, goes with its level.
+    world().createObject("Level map")->addComponent<SelectMapWindowController>();
+    travelTo(4);
+    EXPECT_FALSE(SelectMapWindowController::instance) << "no window holds the instance now";
+    ASSERT_NE(SelectMapWindowController::GetMapData(5), nullptr);
+    EXPECT_EQ(SelectMapWindowController::GetMapData(5)->nameKey, "map_barrionuevo");
+    log_.clear();
+    travelTo(5);
+    EXPECT_TRUE(log_.contains("Gameplay message: Heading to New Quarter"));
+}
+
+TEST_F(MapSelectionTest, ClosingTheCompleteGameWindowClearsTheCompletedRunAndReturnsToTheMenu)
+{
+    toMenu();
+    startRun(GameMode::NORMAL);
+    GameManager::instance->gameCompleted = true;
+    GameplayEvents::current().completedGameLeft.raise(CompletedGameLeft{});
+    EXPECT_FALSE(GameManager::instance->gameCompleted);
+    ASSERT_TRUE(stepUntil([] { return TransitionManager::instance->loading; }, 1.0));
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }));
+}
+
+TEST_F(MapSelectionTest, AMissingOrFaultyLocationsAssetIsOneErrorNamingItAndNoLocations)
+{
+    toMenu();
+    struct Case {
+        const char* path;
+        const char* fault;
+    };
+    const std::vector<Case> cases{
+        {"assets/maps/missing.json", "the locations asset "},
+        {"assets/maps/broken.json", "assets/maps/broken.json: location 0"},
+        {"../build.json", "../build.json: the path leaves the content folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        log_.clear();
+        EXPECT_TRUE(MapLocations::current().records(c.path).empty());
+        EXPECT_TRUE(MapLocations::current().records(c.path).empty());
+        EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, c.fault));
+        EXPECT_EQ(log_.messages(engine::LogLevel::Error).size(), 1u) << "read once";
+    }
 }
 
 TEST_F(MapSelectionTest, AuthoredRecordsReachTheirEntries)

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentLibrary.h"
 #include "engine/core/Object.h"
+#include "engine/core/Template.h"
 #include "engine/data/Preferences.h"
 #include "engine/di/Container.h"
 #include "engine/ui/Canvas.h"
@@ -236,7 +238,7 @@ TEST_F(StartUpTest, OfflineTheFirstMenuArrivalWaitsForTheInternetBlockPopupOnce)
     ASSERT_TRUE(stepUntil([this] { return activeScene() == 2; }));
     frames(2);
     InternetBlockPopup& popup = *InternetBlockPopup::instance;
-    EXPECT_EQ(interface_.internetBlockPopup->calls, std::vector<std::string>{"Show False False False"});
+    EXPECT_TRUE(popup.showing());
     EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 0.0);
     seconds(15.0);
     EXPECT_FALSE(log_.contains("Start Fade In")) << "the menu stays covered while the popup is up";
@@ -249,8 +251,28 @@ TEST_F(StartUpTest, OfflineTheFirstMenuArrivalWaitsForTheInternetBlockPopupOnce)
     startRun(GameMode::NORMAL);
     GamePlayController::instance->startRoutine("BackToMenuRoutine");
     ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }));
-    EXPECT_EQ(interface_.internetBlockPopup->calls.size(), 2u) << "shown once per run of the application";
+    EXPECT_FALSE(popup.showing()) << "shown once per run of the application";
     EXPECT_EQ(connectivity->instantChecks, 1);
+}
+
+TEST_F(StartUpTest, TheLogoFallsThroughToTheNextSceneOnAMissingOrBrokenVideo)
+{
+    const std::string broken = "file://" + std::string(GAME_TEST_FIXTURES) + "/media/broken.mp4";
+    for (const std::string& source : {std::string("videos/missing.mp4"), broken}) {
+        SCOPED_TRACE(source);
+        restart();
+        toMenu();
+        const engine::Json document = engine::Json::parse(R"({"name": "Logo", "objects": [
+          {"id": 1, "name": "Failing logo", "components": [
+            {"type": "VideoPlayer", "fields": {"source": ")" +
+                                                          source + R"(", "playOnAwake": false}},
+            {"type": "LogoBehaviour", "fields": {"video": {"ref": 1, "component": "VideoPlayer"}}}]}]})");
+        const engine::Ref<engine::Object> logo =
+            world().instantiate(*engine::Template::parse(document, "logo.json", engine::LayerTable{}));
+        ASSERT_TRUE(stepUntil([&logo] { return !logo || !logo->activeSelf(); }, 5.0)) << "the logo gave up";
+        EXPECT_TRUE(TransitionManager::instance->loading) << "and faded out to the next scene";
+        ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }));
+    }
 }
 
 TEST_F(StartUpTest, AGameManagerWokenWithoutATransitionManagerRestartsFromTheLogo)

@@ -14,8 +14,11 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/interface/ButtonRoutes.h"
+#include "game/interface/CompleteGameWindowController.h"
 #include "game/interface/UIButtonBehaviour.h"
 #include "game/interface/UIEventsManager.h"
+#include "game/interface/VuzDiaryWindowController.h"
+#include "game/shared/GameplayEvents.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace interfacetest {
@@ -111,6 +114,9 @@ void RegisterButtonTargetTypes(engine::ComponentRegistry& components)
         types.insert(target.type);
     }
     for (const std::string& name : types) {
+        if (components.find(name)) {
+            continue; // the game's own type: tests look at what it does
+        }
         auto type = std::make_unique<engine::ComponentType>();
         type->name = name;
         type->type = typeid(RecordingTarget);
@@ -229,10 +235,11 @@ TEST_F(ButtonRoutingTest, EveryKeyCallsItsOperationsAfterTheSoundWhateverItsCase
         {"hints_clickclose", {}},
         {"hints_select_items", {}},
         {"hints_select_puzles", {}},
-        {"nextpage_clickevent", {"VuzDiaryWindowController.OnClickNext"}},
-        {"previouspage_clickevent", {"VuzDiaryWindowController.OnClickPrevious"}},
-        {"closediary_clickevent", {"VuzDiaryWindowController.CloseWindow"}},
-        {"close_completegame_clickevent", {"CompleteGameWindowController.CloseWindow"}},
+        // The diary and the complete-game window are the real ones (below).
+        {"nextpage_clickevent", {}},
+        {"previouspage_clickevent", {}},
+        {"closediary_clickevent", {}},
+        {"close_completegame_clickevent", {}},
         {"close_iap_complete_clickevent", {"IAPMessagesWindowController.CloseCompletedWindow"}},
         {"close_iap_fail_clickevent", {"IAPMessagesWindowController.CloseFailedWindow"}},
         {"restorepurchases_clickevent", {"PurchaseManager.RestorePurchases"}},
@@ -251,6 +258,26 @@ TEST_F(ButtonRoutingTest, EveryKeyCallsItsOperationsAfterTheSoundWhateverItsCase
         EXPECT_EQ(soundBeforeCall, std::vector<bool>(row.calls.size(), true));
         EXPECT_TRUE(audio().isGroupPlaying("click_button"));
     }
+}
+
+TEST_F(ButtonRoutingTest, TheDiaryAndCompleteGameKeysWorkTheirWindows)
+{
+    VuzDiaryWindowController& diary =
+        *world().createObject("Diary")->addComponent<VuzDiaryWindowController>();
+    diary.pages = {{"page_1", "text_1"}, {"page_2", "text_2"}};
+    world().createObject("Complete")->addComponent<CompleteGameWindowController>();
+    int left = 0;
+    GameplayEvents::current().completedGameLeft.subscribe([&left](const CompletedGameLeft&) { ++left; });
+    diary.ShowWindow();
+    router_->OnClickedUI("nextpage_clickevent", {}, "click_button");
+    EXPECT_EQ(diary.currentPage, 1);
+    router_->OnClickedUI("previouspage_clickevent", {}, "click_button");
+    EXPECT_EQ(diary.currentPage, 0);
+    EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 0.0);
+    router_->OnClickedUI("closediary_clickevent", {}, "click_button");
+    EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 1.0);
+    router_->OnClickedUI("close_completegame_clickevent", {}, "click_button");
+    EXPECT_EQ(left, 1);
 }
 
 TEST_F(ButtonRoutingTest, AKeyWhoseTargetIsAbsentDoesNothingAndSaysSo)

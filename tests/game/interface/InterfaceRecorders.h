@@ -6,10 +6,8 @@
 
 #include "engine/base/Numbers.h"
 #include "engine/di/Container.h"
-#include "game/interface/AgePopupView.h"
 #include "game/interface/GameUIView.h"
 #include "game/interface/HintsWindowView.h"
-#include "game/interface/InternetBlockPopupView.h"
 #include "game/interface/MessagesView.h"
 
 // Test doubles of the interface's views: each keeps what it was told, in
@@ -87,46 +85,18 @@ private:
     }
 };
 
-class RecordingAgePopupView : public AgePopupView {
-public:
-    engine::Task<void> Show() override
-    {
-        calls.emplace_back("Show");
-        co_return;
-    }
-
-    std::vector<std::string> calls;
-};
-
-class RecordingInternetBlockPopupView : public InternetBlockPopupView {
-public:
-    void Show(bool fromGameplay, bool canBeDismissed, bool isBlocker) override
-    {
-        calls.push_back("Show " + engine::boolText(fromGameplay) + " " + engine::boolText(canBeDismissed) +
-                        " " + engine::boolText(isBlocker));
-    }
-    void Hide() override { calls.emplace_back("Hide"); }
-
-    std::vector<std::string> calls;
-};
-
 // One recording view of each interface piece, bound in a run's container
 // before its scenes wake, so every piece of that run tells them.
 struct InterfaceRecorders {
     std::shared_ptr<RecordingGameUIView> hud = std::make_shared<RecordingGameUIView>();
     std::shared_ptr<RecordingMessagesView> messages = std::make_shared<RecordingMessagesView>();
     std::shared_ptr<RecordingHintsWindowView> hints = std::make_shared<RecordingHintsWindowView>();
-    std::shared_ptr<RecordingAgePopupView> agePopup = std::make_shared<RecordingAgePopupView>();
-    std::shared_ptr<RecordingInternetBlockPopupView> internetBlockPopup =
-        std::make_shared<RecordingInternetBlockPopupView>();
 
     void bindTo(engine::Container& container) const
     {
         container.bind<GameUIView>().toInstance(hud);
         container.bind<MessagesView>().toInstance(messages);
         container.bind<HintsWindowView>().toInstance(hints);
-        container.bind<AgePopupView>().toInstance(agePopup);
-        container.bind<InternetBlockPopupView>().toInstance(internetBlockPopup);
     }
 };
 
