@@ -8,6 +8,7 @@
 #include "engine/tween/RegisterTweenTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/video/RegisterVideoTypes.h"
+#include "game/cloud/RegisterCloudTypes.h"
 #include "game/flow/RegisterFlowTypes.h"
 #include "game/foundation/bevents/RegisterBEventsTypes.h"
 #include "game/foundation/bulletpoints/RegisterBulletPointsTypes.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::InstallerR
     RegisterBulletPointsTypes(components, installers);
     RegisterInteractionTypes(components);
     RegisterDataTypes(components, installers);
+    RegisterCloudTypes(components, installers);
     RegisterMonetizationTypes(components, installers);
     RegisterInterfaceTypes(components);
     RegisterPuzzlesTypes(components);

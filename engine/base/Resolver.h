@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,9 @@ public:
     // ContainerError naming the types; an optional one gives null when unbound.
     virtual std::shared_ptr<void> resolveErased(std::type_index type, const std::string& typeName,
                                                 bool optional) = 0;
+    // Every instance bound to `type`, in binding order; empty when unbound.
+    virtual std::vector<std::shared_ptr<void>> resolveAllErased(std::type_index type,
+                                                                const std::string& typeName) = 0;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/base/Resolver.h"
 #include "engine/core/ComponentType.h"
@@ -93,6 +94,21 @@ public:
     requires std::is_base_of_v<C, T> TypeBuilder& injectOptional(std::shared_ptr<I> C::*member)
     {
         return addInjection<I>(member, true);
+    }
+
+    // Every service bound to I, in binding order (none when unbound).
+    template <class I, class C>
+    requires std::is_base_of_v<C, T> TypeBuilder& injectAll(std::vector<std::shared_ptr<I>> C::*member)
+    {
+        type_.injections.push_back(InjectionEntry{[member](Component& c, Resolver& resolver) {
+            static const std::string name = typeName(typeid(I));
+            std::vector<std::shared_ptr<I>>& services = static_cast<T&>(c).*member;
+            services.clear();
+            for (const std::shared_ptr<void>& service : resolver.resolveAllErased(typeid(I), name)) {
+                services.push_back(std::static_pointer_cast<I>(service));
+            }
+        }});
+        return *this;
     }
 
     // Runs after the fields are set and before injection and wake.

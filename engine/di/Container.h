@@ -87,7 +87,8 @@ public:
     // know a type only at run time.
     std::shared_ptr<void> resolveErased(std::type_index type, const std::string& typeName,
                                         bool optional) override;
-    std::vector<std::shared_ptr<void>> resolveAllErased(std::type_index type, const std::string& typeName);
+    std::vector<std::shared_ptr<void>> resolveAllErased(std::type_index type,
+                                                        const std::string& typeName) override;
     bool hasBindingErased(std::type_index type) const;
 
     // Context building.

@@ -2,34 +2,70 @@
 
 #include <algorithm>
 
-std::mutex AnalyticsManager::mutex_;
-std::vector<std::shared_ptr<IAnalyticsBackend>> AnalyticsManager::backends_;
-
-void AnalyticsManager::LogEvent(const std::string& eventName,
-                                const std::vector<std::string>& servicesToIgnore)
+void AnalyticsManager::describe(engine::TypeBuilder<AnalyticsManager>& type)
 {
-    for (const auto& backend : snapshot()) {
-        const std::string service = backend->ServiceName();
-        if (std::find(servicesToIgnore.begin(), servicesToIgnore.end(), service) == servicesToIgnore.end()) {
-            backend->LogEvent(eventName);
+    type.injectAll(&AnalyticsManager::analyticsServices);
+}
+
+template <class Send>
+void AnalyticsManager::forEachService(const Services& servicesToIgnore, Send send) const
+{
+    for (const std::shared_ptr<ICloudAnalytics>& service : analyticsServices) {
+        const std::string name = service->GetServiceName();
+        if (std::find(servicesToIgnore.begin(), servicesToIgnore.end(), name) == servicesToIgnore.end()) {
+            send(*service);
         }
     }
 }
 
-void AnalyticsManager::AddBackend(std::shared_ptr<IAnalyticsBackend> backend)
+void AnalyticsManager::LogEvent(const std::string& eventName, const std::string& parameterName,
+                                const AnalyticsValue& data, const Services& servicesToIgnore)
 {
-    const std::lock_guard lock(mutex_);
-    backends_.push_back(std::move(backend));
+    forEachService(servicesToIgnore,
+                   [&](ICloudAnalytics& service) { service.LogEvent(eventName, parameterName, data); });
 }
 
-void AnalyticsManager::RemoveBackend(const std::shared_ptr<IAnalyticsBackend>& backend)
+void AnalyticsManager::LogEvent(const std::string& eventName, const Services& servicesToIgnore)
 {
-    const std::lock_guard lock(mutex_);
-    std::erase(backends_, backend);
+    forEachService(servicesToIgnore, [&](ICloudAnalytics& service) { service.LogEvent(eventName); });
 }
 
-std::vector<std::shared_ptr<IAnalyticsBackend>> AnalyticsManager::snapshot()
+void AnalyticsManager::LogEvent(const std::string& eventName, const AnalyticsParameters& dictionary,
+                                const Services& servicesToIgnore)
 {
-    const std::lock_guard lock(mutex_);
-    return backends_;
+    forEachService(servicesToIgnore,
+                   [&](ICloudAnalytics& service) { service.LogEvent(eventName, dictionary); });
+}
+
+std::string AnalyticsManager::RecordTransactionStarted(const std::string& id,
+                                                       const std::string& isoCurrencyCode, double price,
+                                                       const Services& servicesToIgnore)
+{
+    std::string transactionId = ICloudAnalytics::kEmptyTransactionId;
+    forEachService(servicesToIgnore, [&](ICloudAnalytics& service) {
+        transactionId = service.RecordTransactionStarted(id, isoCurrencyCode, price);
+    });
+    return transactionId;
+}
+
+void AnalyticsManager::RecordTransactionDone(const std::string& eventID, const std::string& transactionID,
+                                             const std::string& receipt, const Services& servicesToIgnore)
+{
+    forEachService(servicesToIgnore, [&](ICloudAnalytics& service) {
+        service.RecordTransactionDone(eventID, transactionID, receipt);
+    });
+}
+
+void AnalyticsManager::RecordTransactionCancelled(const std::string& transactionID, const std::string& v,
+                                                  const Services& servicesToIgnore)
+{
+    forEachService(servicesToIgnore,
+                   [&](ICloudAnalytics& service) { service.RecordTransactionCancelled(transactionID, v); });
+}
+
+void AnalyticsManager::RecordTransactionFailed(const std::string& transactionID, const std::string& v,
+                                               const Services& servicesToIgnore)
+{
+    forEachService(servicesToIgnore,
+                   [&](ICloudAnalytics& service) { service.RecordTransactionFailed(transactionID, v); });
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Text.h"
+#include "game/cloud/AnalyticsEvents.h"
 #include "game/cloud/AnalyticsManager.h"
 #include "game/crosspromo/NoCampaignManager.h"
 #include "game/flow/GameManager.h"
@@ -26,6 +27,7 @@ void FirstMenuController::describe(engine::TypeBuilder<FirstMenuController>& typ
 {
     type.field("versionText", &FirstMenuController::versionText)
         .injectOptional(&FirstMenuController::adsManager)
+        .injectOptional(&FirstMenuController::analyticsManager)
         .injectOptional(&FirstMenuController::campaignManager)
         .method("OnLoadGame", &FirstMenuController::OnLoadGame)
         .method("ShowStartInterstitial", &FirstMenuController::ShowStartInterstitial);
@@ -102,7 +104,9 @@ engine::Routine FirstMenuController::arrive()
 
 void FirstMenuController::OnLoadGame()
 {
-    AnalyticsManager::LogEvent("Screen_Gameplay", {"VLQ"});
+    if (analyticsManager) {
+        analyticsManager->LogEvent(analytics::kScreenGameplay, {analytics::kPartnerService});
+    }
     engine::Runtime::current()->time().setTimeScale(1.0);
     if (GameManager::instance) {
         GameManager::instance->LoadGameScene();

@@ -11,6 +11,8 @@
 #include "game/crosspromo/ICampaignManager.h"
 #include "game/monetization/IAdsManager.h"
 
+class AnalyticsManager;
+
 namespace engine {
 class Text;
 }
@@ -36,6 +38,7 @@ public:
 
     engine::Ref<engine::Text> versionText;
     std::shared_ptr<IAdsManager> adsManager;
+    std::shared_ptr<AnalyticsManager> analyticsManager;
     std::shared_ptr<ICampaignManager> campaignManager;
 
 private:

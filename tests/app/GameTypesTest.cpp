@@ -29,6 +29,7 @@
 #include "engine/tween/RegisterTweenTypes.h"
 #include "engine/ui/RegisterUiTypes.h"
 #include "engine/video/RegisterVideoTypes.h"
+#include "game/cloud/RegisterCloudTypes.h"
 #include "game/flow/RegisterFlowTypes.h"
 #include "game/foundation/bevents/RegisterBEventsTypes.h"
 #include "game/foundation/bulletpoints/RegisterBulletPointsTypes.h"
@@ -77,6 +78,7 @@ const std::vector<ModuleList>& moduleLists()
          [](Registries& r) { RegisterBulletPointsTypes(r.components, r.installers); }},
         {"game/foundation/interaction", [](Registries& r) { RegisterInteractionTypes(r.components); }},
         {"game/foundation/data", [](Registries& r) { RegisterDataTypes(r.components, r.installers); }},
+        {"game/cloud", [](Registries& r) { RegisterCloudTypes(r.components, r.installers); }},
         {"game/monetization", [](Registries& r) { RegisterMonetizationTypes(r.components, r.installers); }},
         {"game/interface", [](Registries& r) { RegisterInterfaceTypes(r.components); }},
         {"game/world/puzzles", [](Registries& r) { RegisterPuzzlesTypes(r.components); }},

@@ -1,6 +1,8 @@
 #include "tests/support/RegisterSuiteTypes.h"
 
-void RegisterSuiteTypes(engine::ComponentRegistry& /*components*/, engine::InstallerRegistry& /*installers*/)
+#include "game/cloud/RegisterCloudTypes.h"
+
+void RegisterSuiteTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers)
 {
-    // These tests load no component type by name.
+    RegisterCloudTypes(components, installers);
 }

@@ -1,6 +1,7 @@
 #include "tests/support/RegisterSuiteTypes.h"
 
 #include "engine/navigation/RegisterNavigationTypes.h"
+#include "game/cloud/RegisterCloudTypes.h"
 #include "game/foundation/bevents/RegisterBEventsTypes.h"
 #include "game/foundation/bulletpoints/RegisterBulletPointsTypes.h"
 #include "game/foundation/data/RegisterDataTypes.h"
@@ -18,6 +19,7 @@ void RegisterSuiteTypes(engine::ComponentRegistry& components, engine::Installer
     RegisterBEventsTypes(components, installers);
     RegisterBulletPointsTypes(components, installers);
     RegisterDataTypes(components, installers);
+    RegisterCloudTypes(components, installers);
     RegisterDoorsTypes(components);
     RegisterPlacesTypes(components);
     RegisterItemsTypes(components);

@@ -1,0 +1,22 @@
+#include "game/cloud/RegisterCloudTypes.h"
+
+#include "engine/core/TypeBuilder.h"
+#include "engine/di/InstallerRegistry.h"
+#include "game/cloud/AnalyticsInstaller.h"
+#include "game/cloud/AnalyticsManager.h"
+#include "game/cloud/CloudAnalyticsCustomEvents.h"
+#include "game/cloud/FBCloudAnalytics.h"
+
+void RegisterCloudTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers)
+{
+    engine::registerComponent<AnalyticsManager>(components, "AnalyticsManager");
+    engine::registerComponent<CloudAnalyticsCustomEventOnDisable>(components,
+                                                                  "CloudAnalyticsCustomEventOnDisable");
+    engine::registerComponent<CloudAnalyticsCustomEventOnEnable>(components,
+                                                                 "CloudAnalyticsCustomEventOnEnable");
+    engine::registerComponent<CloudAnalyticsCustomEventOnStart>(components,
+                                                                "CloudAnalyticsCustomEventOnStart");
+    engine::registerComponent<FBCloudAnalytics>(components, "FBCloudAnalytics");
+
+    engine::registerInstaller<AnalyticsInstaller>(installers, "AnalyticsInstaller");
+}
