@@ -4,12 +4,14 @@
 #include "engine/di/InstallerRegistry.h"
 #include "game/cloud/AnalyticsInstaller.h"
 #include "game/cloud/AnalyticsManager.h"
+#include "game/cloud/AnalyticsModuleAds.h"
 #include "game/cloud/CloudAnalyticsCustomEvents.h"
 #include "game/cloud/FBCloudAnalytics.h"
 
 void RegisterCloudTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers)
 {
     engine::registerComponent<AnalyticsManager>(components, "AnalyticsManager");
+    engine::registerComponent<AnalyticsModuleAds>(components, "AnalyticsModuleAds");
     engine::registerComponent<CloudAnalyticsCustomEventOnDisable>(components,
                                                                   "CloudAnalyticsCustomEventOnDisable");
     engine::registerComponent<CloudAnalyticsCustomEventOnEnable>(components,
