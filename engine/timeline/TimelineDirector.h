@@ -67,6 +67,8 @@ public:
     double duration() const { return asset_ ? asset_->duration() : 0.0; }
     State state() const { return state_; }
     bool isPlaying() const { return state_ == State::Playing; }
+    // Whether the director plays from its initial time when it is enabled.
+    void setPlayOnAwake(bool play) { playOnAwake_ = play; }
     DirectorUpdateMode updateMode() const { return updateMode_; }
     void setUpdateMode(DirectorUpdateMode mode) { updateMode_ = mode; }
     const std::shared_ptr<const TimelineAsset>& timeline() const { return asset_; }

@@ -91,6 +91,9 @@ engine::Routine GamePlayController::EnterScenarioCutScene()
         cutscene->setInitialTime(kHutCaughtAgainStart);
     }
     cutscene->play();
+    if (logEnabled) {
+        engine::Log::info("enter cutscene " + cutscene->object().name() + " plays", object().name());
+    }
     while (enterAnimation && enterAnimation->isPlaying() && enterAnimation->time() < waitForSceneTransition &&
            !skipIntro) {
         co_await engine::wait::nextFrame();

@@ -69,6 +69,9 @@ engine::Routine GamePlayController::LeaveScenarioCutScene(int nextGameScene)
     }
     cutscene->object().setActive(true);
     cutscene->play();
+    if (logEnabled) {
+        engine::Log::info("leave cutscene " + cutscene->object().name() + " plays", object().name());
+    }
     const double waitForSceneTransition = cutscene->duration() - leaveSceneFadeTime;
     while (leaveAnimation && leaveAnimation->isPlaying() && leaveAnimation->time() < waitForSceneTransition &&
            !skipIntro) {
