@@ -262,6 +262,17 @@ void Animator::advance(double delta)
         }
     }
     runState(current_, step * current_.state->speed);
+    applyCurve(current_);
+}
+
+void Animator::applyCurve(const Playing& playing)
+{
+    const AnimatorState& state = *playing.state;
+    if (state.curve.empty()) {
+        return;
+    }
+    const double at = state.loop ? std::fmod(playing.time, state.length) : playing.time;
+    state.curve.apply(object().transform(), at);
 }
 
 } // namespace engine

@@ -67,6 +67,8 @@ private:
     bool applyTransitions();
     bool holds(const TransitionCondition& condition) const;
     void runState(Playing& playing, double delta);
+    // The current state's transform curve, when it has one, moves the object.
+    void applyCurve(const Playing& playing);
     void fireEvents(const AnimatorState& state, double from, double to);
     Parameter* parameter(const std::string& name, ParameterKind kind);
     const Parameter* parameter(const std::string& name, ParameterKind kind) const;

@@ -76,6 +76,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::fi
                 state.events.push_back({event.at("time").get<double>(), event.at("method").get<std::string>(),
                                         methodArgumentFromJson(event.value("argument", Json()))});
             }
+            state.curve = TransformCurve::fromJson(entry.value("curves", Json::object()));
             if (!(state.length > 0.0)) {
                 throw std::runtime_error("state '" + state.name + "' needs a length above 0");
             }

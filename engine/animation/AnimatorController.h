@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/animation/TransformCurve.h"
 #include "engine/core/MethodArgument.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ struct AnimatorState {
     bool loop = true;
     double speed = 1.0;
     std::vector<AnimationEvent> events;
+    // Moves the animator's object (local to its parent) while the state plays.
+    TransformCurve curve;
 };
 
 enum class ParameterKind { Bool, Float, Int, Trigger };

@@ -10,6 +10,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+std::vector<ActivationClip> readClips(const Json& entry)
+{
+    std::vector<ActivationClip> clips;
+    for (const Json& clip : entry.at("clips")) {
+        clips.push_back({clip.at(0).get<double>(), clip.at(1).get<double>()});
+    }
+    return clips;
+}
+
 TimelineTrack readTrack(const Json& entry)
 {
     TimelineTrack track;
@@ -17,8 +26,18 @@ TimelineTrack readTrack(const Json& entry)
     const std::string kind = entry.at("kind").get<std::string>();
     if (kind == "activation") {
         track.kind = TimelineTrack::Kind::Activation;
-        for (const Json& clip : entry.at("clips")) {
-            track.clips.push_back({clip.at(0).get<double>(), clip.at(1).get<double>()});
+        track.clips = readClips(entry);
+    } else if (kind == "camera") {
+        track.kind = TimelineTrack::Kind::Camera;
+        track.clips = readClips(entry);
+    } else if (kind == "transform") {
+        track.kind = TimelineTrack::Kind::Transform;
+        track.curve = TransformCurve::fromJson(entry.at("curves"));
+    } else if (kind == "audio") {
+        track.kind = TimelineTrack::Kind::Audio;
+        for (const Json& cue : entry.at("cues")) {
+            track.cues.push_back({cue.at("time").get<double>(), cue.at("sound").get<std::string>(),
+                                  cue.value("volume", 1.0f)});
         }
     } else if (kind == "signal") {
         track.kind = TimelineTrack::Kind::Signal;
@@ -27,7 +46,8 @@ TimelineTrack readTrack(const Json& entry)
                                      methodArgumentFromJson(marker.value("argument", Json()))});
         }
     } else {
-        throw std::runtime_error("unknown track kind \"" + kind + "\"");
+        throw std::runtime_error("unknown track kind \"" + kind +
+                                 "\" (one of activation, camera, transform, signal, audio)");
     }
     return track;
 }

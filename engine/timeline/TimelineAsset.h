@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/TransformCurve.h"
 #include "engine/core/MethodArgument.h"
 
 namespace engine {
 
 // A timeline: a duration and named tracks. A director binds each track name
-// to an object (activation) or a component (signals) of its scene.
+// to an object (activation, transform, camera) or a component (signals) of
+// its scene; audio tracks play sound groups of the audio manager.
 struct ActivationClip {
     double start = 0.0;
     double end = 0.0;
@@ -22,12 +24,25 @@ struct SignalMarker {
     MethodArgument argument;
 };
 
+// A sound group played when playback crosses its time.
+struct AudioCue {
+    double time = 0.0;
+    std::string sound;
+    float volume = 1.0f;
+};
+
+// Activation tracks switch their object on during their clips, camera tracks
+// its camera; transform tracks move their object along their curve (local
+// to its parent); signal tracks call methods at their markers; audio tracks
+// play their cues.
 struct TimelineTrack {
-    enum class Kind { Activation, Signal };
+    enum class Kind { Activation, Signal, Transform, Camera, Audio };
     std::string name;
     Kind kind = Kind::Activation;
     std::vector<ActivationClip> clips;
     std::vector<SignalMarker> markers;
+    TransformCurve curve;
+    std::vector<AudioCue> cues;
 };
 
 class TimelineAsset {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioManager.h"
 #include "engine/core/ContentLibrary.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -90,7 +92,7 @@ void TimelineDirector::play()
         time_ = initialTime_;
         // A signal at the start fires on the first update.
         signalsFiredTo_ = time_ - 1e-9;
-        applyActivation(time_);
+        applyTracks(time_);
     }
     state_ = State::Playing;
 }
@@ -115,7 +117,7 @@ void TimelineDirector::setTime(double time)
 
 void TimelineDirector::evaluate()
 {
-    applyActivation(time_);
+    applyTracks(time_);
 }
 
 const TrackBinding* TimelineDirector::bindingFor(const std::string& track) const
@@ -128,7 +130,18 @@ const TrackBinding* TimelineDirector::bindingFor(const std::string& track) const
     return nullptr;
 }
 
-void TimelineDirector::applyActivation(double at)
+namespace {
+
+bool onDuring(const std::vector<ActivationClip>& clips, double at, bool atEnd)
+{
+    return std::any_of(clips.begin(), clips.end(), [&](const ActivationClip& clip) {
+        return clip.start <= at && (at < clip.end || (atEnd && at <= clip.end));
+    });
+}
+
+} // namespace
+
+void TimelineDirector::applyTracks(double at)
 {
     if (!asset_) {
         return;
@@ -137,32 +150,56 @@ void TimelineDirector::applyActivation(double at)
     for (const TimelineTrack& track : asset_->tracks()) {
         const TrackBinding* binding = bindingFor(track.name);
         Object* target = binding ? binding->object.get() : nullptr;
-        if (track.kind != TimelineTrack::Kind::Activation || !target) {
+        if (!target) {
             continue;
         }
-        const bool on = std::any_of(track.clips.begin(), track.clips.end(), [&](const ActivationClip& clip) {
-            return clip.start <= at && (at < clip.end || (atEnd && at <= clip.end));
-        });
-        target->setActive(on);
+        switch (track.kind) {
+        case TimelineTrack::Kind::Activation:
+            target->setActive(onDuring(track.clips, at, atEnd));
+            break;
+        case TimelineTrack::Kind::Camera:
+            if (Ref<Camera> camera = target->getComponent<Camera>()) {
+                camera->setEnabled(onDuring(track.clips, at, atEnd));
+            } else {
+                Log::warning("camera track '" + track.name + "' is bound to an object without a camera",
+                             logName());
+            }
+            break;
+        case TimelineTrack::Kind::Transform:
+            track.curve.apply(target->transform(), at);
+            break;
+        case TimelineTrack::Kind::Signal:
+        case TimelineTrack::Kind::Audio:
+            break;
+        }
     }
 }
 
-void TimelineDirector::fireSignals(double from, double to)
+void TimelineDirector::fireMarkers(double from, double to)
 {
+    const auto crossed = [from, to](double at) { return from < at && at <= to; };
     for (const TimelineTrack& track : asset_->tracks()) {
+        if (track.kind == TimelineTrack::Kind::Audio) {
+            for (const AudioCue& cue : track.cues) {
+                if (crossed(cue.time)) {
+                    Runtime::current()->service<AudioManager>().play(cue.sound, cue.volume);
+                }
+            }
+            continue;
+        }
         if (track.kind != TimelineTrack::Kind::Signal) {
             continue;
         }
         const TrackBinding* binding = bindingFor(track.name);
         for (const SignalMarker& marker : track.markers) {
-            if (from < marker.time && marker.time <= to) {
-                if (Component* receiver = binding ? binding->component.get() : nullptr) {
-                    receiver->invokeMethodGuarded(marker.method, marker.argument);
-                } else {
-                    Log::warning("signal '" + marker.method + "' of track '" + track.name +
-                                     "' has no receiver",
-                                 logName());
-                }
+            if (!crossed(marker.time)) {
+                continue;
+            }
+            if (Component* receiver = binding ? binding->component.get() : nullptr) {
+                receiver->invokeMethodGuarded(marker.method, marker.argument);
+            } else {
+                Log::warning("signal '" + marker.method + "' of track '" + track.name + "' has no receiver",
+                             logName());
             }
         }
     }
@@ -178,11 +215,11 @@ void TimelineDirector::advance()
     time_ = std::min(time_ + delta, duration());
     const double from = signalsFiredTo_;
     signalsFiredTo_ = time_;
-    fireSignals(from, time_);
+    fireMarkers(from, time_);
     if (state_ != State::Playing) {
         return; // a signal stopped or paused it
     }
-    applyActivation(time_);
+    applyTracks(time_);
     if (time_ >= duration()) {
         state_ = State::Stopped;
         ended.raiseGuarded();

@@ -35,9 +35,12 @@ struct EnumNames<DirectorUpdateMode> {
 };
 
 // Plays a timeline: activation tracks keep their objects on during their
-// clips and off outside; signals call methods by name on their component
-// once, when playback crosses them. At the end the time holds at the
-// duration, the tracks keep their end state and `ended` is raised.
+// clips and off outside, camera tracks their object's camera; transform
+// tracks pose their object at the current time; signals call methods by
+// name on their component and audio cues play their sound, once each, when
+// playback crosses them. At the end the time holds at the duration, the
+// tracks keep their end state and `ended` is raised. It advances on scaled
+// or unscaled time (switchable while it plays).
 class TimelineDirector : public Component {
 public:
     enum class State { Stopped, Playing, Paused };
@@ -64,6 +67,8 @@ public:
     double duration() const { return asset_ ? asset_->duration() : 0.0; }
     State state() const { return state_; }
     bool isPlaying() const { return state_ == State::Playing; }
+    // Whether the director plays from its initial time when it is enabled.
+    void setPlayOnAwake(bool play) { playOnAwake_ = play; }
     DirectorUpdateMode updateMode() const { return updateMode_; }
     void setUpdateMode(DirectorUpdateMode mode) { updateMode_ = mode; }
     const std::shared_ptr<const TimelineAsset>& timeline() const { return asset_; }
@@ -72,8 +77,10 @@ public:
 
 private:
     void advance();
-    void applyActivation(double at);
-    void fireSignals(double from, double to);
+    // The pose and switches of every track at that time.
+    void applyTracks(double at);
+    // The signals and audio cues in (from, to].
+    void fireMarkers(double from, double to);
     const TrackBinding* bindingFor(const std::string& track) const;
     void loadAuthoredTimeline();
 

@@ -515,6 +515,9 @@ BetweenCutScene* GameManager::cutSceneWithId(int id)
 
 int GameManager::GetCutSceneBySomeCriteria(int pScene, int tScene)
 {
+    // A stand-in plays as its level, also on the journeys between levels.
+    pScene = LevelScenes::current().playedIndexOf(pScene);
+    tScene = LevelScenes::current().playedIndexOf(tScene);
     // A scene of the road past the neighbourhood: a later level, the
     // game-over or the cutscene scene.
     const auto pastTheNeighbourhood = [this](int sceneID) { return GetScene(sceneID) != GameScene::BARRIO; };

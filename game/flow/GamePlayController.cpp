@@ -12,6 +12,7 @@
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/MusicManager.h"
 #include "game/flow/TransitionManager.h"
+#include "game/flow/VanTravelController.h"
 #include "game/interface/GameUIManager.h"
 #include "game/interface/HintsWindowController.h"
 #include "game/interface/InternetBlockPopup.h"
@@ -67,7 +68,9 @@ void GamePlayController::describe(engine::TypeBuilder<GamePlayController>& type)
         .routine("EnterScenarioCutScene", &GamePlayController::EnterScenarioCutScene)
         .method("OnNewLocationSelected", &GamePlayController::OnNewLocationSelected)
         .routine("LeaveScenarioCutScene", &GamePlayController::LeaveScenarioCutScene)
-        .routine("BackToMenuRoutine", &GamePlayController::BackToMenuRoutine);
+        .routine("BackToMenuRoutine", &GamePlayController::BackToMenuRoutine)
+        .method("DisableCameraWithDelayBetweenScenes",
+                &GamePlayController::DisableCameraWithDelayBetweenScenes);
 }
 
 void GamePlayController::awake()
@@ -176,6 +179,9 @@ void GamePlayController::OnFinalizeGameplay()
         placement->PreparePlayerForChangeScene();
     } else {
         engine::Log::warning("no player placement to finish the level", object().name());
+    }
+    if (VanTravelController::instance) {
+        VanTravelController::instance->OnLeaveLocation();
     }
     if (ItemsPort* items = GamePorts::current().items.get()) {
         items->FinishGameplayScene();
@@ -291,6 +297,11 @@ void GamePlayController::UpdateFog(bool forCutScene, float start, float end)
 
 void GamePlayController::OnStartGame()
 {
+    if (VanTravelController::instance) {
+        VanTravelController::instance->OnStartGameplay();
+    } else {
+        engine::Log::warning("no van travel to empty for the run", object().name());
+    }
     PlayerPort* player = playerPort("start the run");
     if (player) {
         player->InitializeOnStartGame();
@@ -386,6 +397,13 @@ engine::Routine GamePlayController::BackToMenuRoutine()
         TransitionManager::instance->FadeOut(LevelScenes::current().table().indexOf(SceneKind::MENU), 0.5f);
     }
     co_return;
+}
+
+void GamePlayController::DisableCameraWithDelayBetweenScenes()
+{
+    if (LookPort* look = GamePorts::current().look.get()) {
+        look->SwitchOffLook();
+    }
 }
 
 // ------------------------------------------------------------ travel map

@@ -95,6 +95,21 @@ public:
     virtual void OnEndAnimationAction(AnimationActionPort& /*animAction*/) {}
     engine::Routine DoAnimationAction(engine::Ref<engine::Component> animationAction,
                                       AnimationActionData data);
+    // The camera under the action's parent plays the action's clip (named
+    // by data.actionAnimation on its clip player) for the clip's length,
+    // then goes back to the scene root.
+    engine::Routine MakeAnimationTransition(engine::Ref<engine::Object> camera, AnimationActionData data);
+
+    // Helpers of the level controllers: a move and turn to a target's pose
+    // or to a pose, or of the player to a point, over duration seconds of
+    // game time, waited out.
+    engine::Routine TweenToTransform(engine::Ref<engine::Object> tweenTransform,
+                                     engine::Ref<engine::Object> targetTransform, float duration);
+    engine::Routine TweenToTransform(engine::Ref<engine::Object> tweenTransform, engine::Vector3 pos,
+                                     engine::Vector3 euler, float duration);
+    engine::Routine TweenPlayerPosition(engine::Ref<engine::Object> point, float duration);
+    // Switches the camera look's object off.
+    void DisableCameraWithDelayBetweenScenes();
 
     // The HUD's buttons while a level is played
     void OnClickInteract();

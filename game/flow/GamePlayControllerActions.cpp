@@ -6,6 +6,7 @@
 #include <cctype>
 #include <vector>
 
+#include "engine/animation/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -394,12 +395,15 @@ void holdPlayerStill(bool still)
     if (LookPort* look = GamePorts::current().look.get()) {
         look->SetCanLook(!still);
     }
-    if (GameUIManager* ui = GameUIManager::instance.get()) {
-        ui->cutSceneEnabled = still;
-        if (still) {
-            ui->HideGameUI();
+}
+
+void tellAction(const engine::Ref<engine::Component>& action, bool starts)
+{
+    if (auto* port = dynamic_cast<AnimationActionPort*>(action.get())) {
+        if (starts) {
+            port->OnStartAnimation();
         } else {
-            ui->ShowGameUI();
+            port->OnEndAnimation();
         }
     }
 }
@@ -409,30 +413,98 @@ void holdPlayerStill(bool still)
 engine::Routine GamePlayController::DoAnimationAction(engine::Ref<engine::Component> animationAction,
                                                       AnimationActionData data)
 {
-    if (auto* action = dynamic_cast<AnimationActionPort*>(animationAction.get())) {
-        action->OnStartAnimation();
-    }
+    tellAction(animationAction, true);
     holdPlayerStill(true);
+    if (GameUIManager* ui = GameUIManager::instance.get()) {
+        ui->cutSceneEnabled = true;
+        ui->OnEnterCutscene(false);
+    }
     const PlayerPort* player = GamePorts::current().player.get();
     engine::Ref<engine::Object> camera = player ? player->mainCameraNow() : engine::Ref<engine::Object>{};
     if (camera && data.startPoint) {
-        engine::TweenManager& tweens = engine::Runtime::current()->service<engine::TweenManager>();
-        const engine::Transform& start = data.startPoint->transform();
-        tweens.rotate(camera->transform(), start.eulerAngles(), 0.25);
-        engine::Tween move = tweens.move(camera->transform(), start.position(), 0.25);
-        co_await engine::wait::tween(move);
+        co_await TweenToTransform(camera, data.startPoint, 0.25f);
     }
-    // The authored clip between the two points plays here once animations
-    // carry transform curves; the move goes straight to its end.
+    if (camera) {
+        co_await MakeAnimationTransition(camera, data);
+    }
     if (data.endPoint) {
         if (PlayerPort* placed = GamePorts::current().player.get()) {
             placed->PlaceEyesAt(data.endPoint->transform().position());
         }
     }
     co_await engine::wait::nextFrame();
-    holdPlayerStill(false);
-    UpdateFog(false, 13.0f, 18.0f);
-    if (auto* action = dynamic_cast<AnimationActionPort*>(animationAction.get())) {
-        action->OnEndAnimation();
+    if (LookPort* look = GamePorts::current().look.get(); look && data.endPoint) {
+        look->OnEndAnimationAction(data.endPoint->transform());
     }
+    holdPlayerStill(false);
+    if (GameUIManager* ui = GameUIManager::instance.get()) {
+        ui->OnExitCinematic(true);
+    } else {
+        UpdateFog(false, 13.0f, 18.0f);
+    }
+    tellAction(animationAction, false);
+}
+
+engine::Routine GamePlayController::MakeAnimationTransition(engine::Ref<engine::Object> camera,
+                                                            AnimationActionData data)
+{
+    // The clip moves the camera local to the action's parent; without one
+    // authored, local to its start point.
+    engine::Object* parent = data.parent ? data.parent.get() : data.startPoint.get();
+    camera->setParent(parent);
+    engine::Ref<engine::ClipPlayer> clips = camera->getComponent<engine::ClipPlayer>();
+    double length = 0.0;
+    if (!clips) {
+        engine::Log::warning("the player's camera has no clip player for '" + data.actionAnimation + "'",
+                             camera->name());
+    } else if (clips->clip(data.actionAnimation)) {
+        length = clips->length(data.actionAnimation);
+        clips->play(data.actionAnimation);
+    } else {
+        engine::Log::warning("the player's camera has no clip '" + data.actionAnimation + "'",
+                             camera->name());
+    }
+    co_await engine::wait::seconds(length);
+    if (camera) {
+        if (clips) {
+            clips->stop();
+        }
+        camera->setParent(nullptr);
+    }
+}
+
+engine::Routine GamePlayController::TweenToTransform(engine::Ref<engine::Object> tweenTransform,
+                                                     engine::Ref<engine::Object> targetTransform,
+                                                     float duration)
+{
+    if (!targetTransform) {
+        co_return;
+    }
+    const engine::Transform& target = targetTransform->transform();
+    co_await TweenToTransform(tweenTransform, target.position(), target.eulerAngles(), duration);
+}
+
+engine::Routine GamePlayController::TweenToTransform(engine::Ref<engine::Object> tweenTransform,
+                                                     engine::Vector3 pos, engine::Vector3 euler,
+                                                     float duration)
+{
+    if (tweenTransform) {
+        engine::TweenManager& tweens = engine::Runtime::current()->service<engine::TweenManager>();
+        tweens.move(tweenTransform->transform(), pos, duration);
+        tweens.rotate(tweenTransform->transform(), euler, duration);
+    }
+    co_await engine::wait::seconds(duration);
+}
+
+engine::Routine GamePlayController::TweenPlayerPosition(engine::Ref<engine::Object> point, float duration)
+{
+    PlayerPort* player = GamePorts::current().player.get();
+    if (player && point) {
+        const engine::Vector3 target = point->transform().position();
+        if (auto* body = dynamic_cast<engine::Component*>(player)) {
+            engine::Runtime::current()->service<engine::TweenManager>().move(body->transform(), target,
+                                                                             duration);
+        }
+    }
+    co_await engine::wait::seconds(duration);
 }

@@ -7,6 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/TransitionManager.h"
+#include "game/flow/VanTravelController.h"
 #include "game/interface/GameUIManager.h"
 #include "game/shared/LevelScenes.h"
 
@@ -31,8 +32,14 @@ void GamePlayController::OnArrivingToNewLocation()
 
 void GamePlayController::BeforeEnterCutScene()
 {
-    allowLook(false);
+    // The cutscene is seen from its own cameras: the player's look is off.
+    if (LookPort* look = GamePorts::current().look.get()) {
+        look->SwitchOffLook();
+    }
     _gameplayState = GameplayState::Starting;
+    if (GameUIManager::instance) {
+        GameUIManager::instance->ShowSkipButton(1.0f);
+    }
 }
 
 void GamePlayController::AfterEnterCutScene()
@@ -47,12 +54,21 @@ void GamePlayController::AfterEnterCutScene()
     } else {
         engine::Log::warning("no player placement to start the level", object().name());
     }
+    if (VanTravelController::instance) {
+        VanTravelController::instance->OnArriveToLocation();
+    } else {
+        engine::Log::warning("no van travel to arrive with", object().name());
+    }
     if (GameUIManager::instance) {
         GameUIManager::instance->Initialize();
-        GameUIManager::instance->HideSkipButton();
     }
     skipIntro = false;
-    allowLook(true);
+    if (GameUIManager::instance) {
+        GameUIManager::instance->HideSkipButton();
+    }
+    if (LookPort* look = GamePorts::current().look.get()) {
+        look->ReadyLook();
+    }
     _gameplayState = GameplayState::Playing;
 }
 
@@ -75,6 +91,9 @@ engine::Routine GamePlayController::EnterScenarioCutScene()
         cutscene->setInitialTime(kHutCaughtAgainStart);
     }
     cutscene->play();
+    if (logEnabled) {
+        engine::Log::info("enter cutscene " + cutscene->object().name() + " plays", object().name());
+    }
     while (enterAnimation && enterAnimation->isPlaying() && enterAnimation->time() < waitForSceneTransition &&
            !skipIntro) {
         co_await engine::wait::nextFrame();

@@ -9,6 +9,7 @@
 #include "engine/timeline/TimelineDirector.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
+#include "game/flow/VanTravelController.h"
 #include "game/interface/GameUIManager.h"
 
 void GamePlayController::OnNewLocationSelected(GameScene selected)
@@ -22,9 +23,11 @@ void GamePlayController::OnNewLocationSelected(GameScene selected)
     if (next < 0) {
         return;
     }
-    // The van's journey has no side in this game yet: nothing travels with
-    // the player but what the items manager keeps.
-    engine::Log::warning("no van travel to start the journey", object().name());
+    if (VanTravelController::instance) {
+        VanTravelController::instance->OnStartTravel();
+    } else {
+        engine::Log::warning("no van travel to start the journey", object().name());
+    }
     startRoutine(LeaveScenarioCutScene(next));
 }
 
@@ -34,10 +37,17 @@ void GamePlayController::BeforeLeaveCutScene()
     OnFinalizeGameplay();
     if (GameUIManager::instance) {
         GameUIManager::instance->HideGameUI();
+        GameUIManager::instance->ShowSkipButton(1.0f);
+    }
+    if (VanScenePort* van = GamePorts::current().van.get()) {
+        van->CloseDoorsBeforeLeaving();
     }
     if (PlayerPort* player = GamePorts::current().player.get()) {
         player->SetCanMove(false);
-        allowLook(false);
+    }
+    if (LookPort* look = GamePorts::current().look.get()) {
+        look->SetCanLook(false);
+        look->SwitchOffLook();
     }
 }
 
@@ -59,6 +69,9 @@ engine::Routine GamePlayController::LeaveScenarioCutScene(int nextGameScene)
     }
     cutscene->object().setActive(true);
     cutscene->play();
+    if (logEnabled) {
+        engine::Log::info("leave cutscene " + cutscene->object().name() + " plays", object().name());
+    }
     const double waitForSceneTransition = cutscene->duration() - leaveSceneFadeTime;
     while (leaveAnimation && leaveAnimation->isPlaying() && leaveAnimation->time() < waitForSceneTransition &&
            !skipIntro) {

@@ -3,6 +3,8 @@
 #include "engine/core/TypeBuilder.h"
 #include "game/flow/CustomAmbientAudio.h"
 #include "game/flow/CustomAmbientAudioZone.h"
+#include "game/flow/CutSceneBetweenScenesBehaviour.h"
+#include "game/flow/CutSceneSubtitlesBehaviour.h"
 #include "game/flow/FirstMenuController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameOverWindowController.h"
@@ -13,11 +15,14 @@
 #include "game/flow/SceneEntry.h"
 #include "game/flow/SubtitlesManager.h"
 #include "game/flow/TransitionManager.h"
+#include "game/flow/VanTravelController.h"
 
 void RegisterFlowTypes(engine::ComponentRegistry& components)
 {
     engine::registerComponent<CustomAmbientAudio>(components, "CustomAmbientAudio");
     engine::registerComponent<CustomAmbientAudioZone>(components, "CustomAmbientAudioZone");
+    engine::registerComponent<CutSceneBetweenScenesBehaviour>(components, "CutSceneBetweenScenesBehaviour");
+    engine::registerComponent<CutSceneSubtitlesBehaviour>(components, "CutSceneSubtitlesBehaviour");
     engine::registerComponent<FirstMenuController>(components, "FirstMenuController");
     engine::registerComponent<GameManager>(components, "GameManager");
     engine::registerComponent<GameOverWindowController>(components, "GameOverWindowController");
@@ -28,4 +33,5 @@ void RegisterFlowTypes(engine::ComponentRegistry& components)
     engine::registerComponent<SceneEntry>(components, "SceneEntry");
     engine::registerComponent<SubtitlesManager>(components, "SubtitlesManager");
     engine::registerComponent<TransitionManager>(components, "TransitionManager");
+    engine::registerComponent<VanTravelController>(components, "VanTravelController");
 }

@@ -18,9 +18,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/crosspromo/NoCampaignManager.h"
+#include "game/flow/CutSceneBetweenScenesBehaviour.h"
 #include "game/flow/FirstMenuController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
+#include "game/flow/VanTravelController.h"
 #include "game/foundation/utils/time/BasicTimeAdapter.h"
 #include "game/interface/InternetBlockPopup.h"
 #include "game/interface/SelectMapWindowController.h"
@@ -402,6 +404,15 @@ void TransitionManager::PrepareFadeIn()
     }
     if (isShowing(gameplayMessage)) {
         fadeText(gameplayMessage, 0.0f, 2.0, 1.0);
+    } else if (VanTravelController::instance && VanTravelController::instance->leaving && gameplayMessage) {
+        // On the road: the destination as its record stores it.
+        const MapData* map = SelectMapWindowController::instance
+                                 ? SelectMapWindowController::instance->GetMapData(playedTarget())
+                                 : nullptr;
+        gameplayMessage->object().setActive(true);
+        gameplayMessage->setAlpha(1.0f);
+        gameplayMessage->setText(engine::Localization::fill("Rumbo {0}", map ? map->nameKey : std::string()));
+        fadeText(gameplayMessage, 0.0f, 1.0, 1.0);
     }
     if (isShowing(lifesLeftMessage)) {
         fadeGroup(lifesLeftMessage, 0.0f, 2.0, 1.0);
@@ -419,6 +430,14 @@ void TransitionManager::PrepareFadeIn()
 
 void TransitionManager::FadeOut(int sceneIndex, float duration)
 {
+    if (delayedLoadPending_) {
+        // The screen is already dark and a load on its way: a second fade
+        // would close the level it leaves twice and load twice.
+        engine::Log::warning("fade-out to scene " + std::to_string(sceneIndex) +
+                                 " refused: the load of scene " + std::to_string(targetScene) + " is pending",
+                             object().name());
+        return;
+    }
     if (logEnabled) {
         engine::Log::info("Start Fade Out to Scene " + std::to_string(sceneIndex) +
                               " with duration = " + engine::numberText(duration),
@@ -554,7 +573,9 @@ engine::Routine TransitionManager::LoadSceneDelayed(int scene, double delay)
                               "s of delay",
                           object().name());
     }
+    delayedLoadPending_ = true;
     co_await engine::wait::seconds(delay);
+    delayedLoadPending_ = false;
     if (LevelScenes::current().sceneAt(scene) == GameScene::BARRIO && FirstMenuController::instance) {
         FirstMenuController::instance->ShowStartInterstitial();
     }
@@ -648,14 +669,29 @@ engine::Routine TransitionManager::OnLevelFinishedLoading(engine::SceneHandle sc
         FadeIn(3.0f);
         break;
     case SceneType::CUTSCENE:
-        // The cutscene scene's own component takes its cutscene number
-        // from the game manager once it exists.
         FadeIn(3.0f);
+        playBetweenLevelCutScene();
         break;
     case SceneType::CONFIG:
         FadeIn(3.0f);
         break;
     }
+}
+
+void TransitionManager::playBetweenLevelCutScene()
+{
+    const int cutSceneID = GameManager::instance
+                               ? GameManager::instance->GetCutSceneBySomeCriteria(previousScene, targetScene)
+                               : -1;
+    if (CutSceneBetweenScenesBehaviour* player = CutSceneBetweenScenesBehaviour::instance.get()) {
+        player->SetCutScene(cutSceneID);
+        return;
+    }
+    // Without its player the scene would hold the player for ever.
+    engine::Log::error("the cutscene scene has no cutscene player: going on to scene " +
+                           std::to_string(targetScene),
+                       object().name());
+    FadeOut(targetScene, 1.0f);
 }
 
 engine::Task<void> TransitionManager::WaitForAOA()

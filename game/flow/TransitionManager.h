@@ -128,6 +128,8 @@ private:
     engine::Routine OnLevelFinishedLoading(engine::SceneHandle scene);
     void OnSceneLoadFailed(const engine::SceneLoadFailure& failure);
     engine::Routine LoadingAnimation();
+    // The cutscene scene has loaded: its player takes the cutscene to play.
+    void playBetweenLevelCutScene();
     engine::Task<void> WaitForAOA();
     engine::Task<void> WaitForCrosspromotionLoaded();
 
@@ -146,4 +148,6 @@ private:
     engine::Subscription sceneLoadedSubscription_;
     engine::Subscription sceneLoadFailedSubscription_;
     engine::Tween fillTween_;
+    // A delayed load waits: fade-outs are refused until it is carried out.
+    bool delayedLoadPending_ = false;
 };

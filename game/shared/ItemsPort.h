@@ -1,7 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/shared/PuzleTypes.h"
 
+namespace engine {
+class Object;
+}
 class PuzleItemBehaviour;
 
 // The run's items: where they lie as levels open and close (names as
@@ -20,4 +24,6 @@ public:
     // The item is used, or was picked up and now lies in the van, lies in
     // the cemetery or goes with the player.
     virtual bool readyForTheCemeteryNow(PuzleItemName name) const = 0;
+    // The object of the run's item of that name; empty when there is none.
+    virtual engine::Ref<engine::Object> puzleItemObjectNow(PuzleItemName name) const = 0;
 };

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Object;
-}
+class Transform;
+} // namespace engine
 
 // What the game asks of the player's pieces, one port per piece that
 // provides it (names as GamePorts.h says).
@@ -87,4 +88,7 @@ public:
     virtual void SwitchOffLook() = 0;
     // The look takes the game manager's sensitivity.
     virtual void UpdateSensibility() = 0;
+    // An animation action is over: the look stands at that point, facing
+    // its way, and survives scene loads again.
+    virtual void OnEndAnimationAction(const engine::Transform& point) = 0;
 };

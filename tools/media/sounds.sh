@@ -93,3 +93,15 @@ noise pink 11 1.3 "$s/scream-breath.wav" band 2200 1400 gain -10
 mix "$s/scream-voice.wav" "$s/scream-f1.wav" "$s/scream-f2.wav" "$s/scream-f3.wav" "$s/scream-breath.wav"
 shape "$s/scream-voice.wav" "$s/scream.wav" fade q 0.04 1.3 0.55 pad 0 0.3 reverb 25 50 60
 ship "$s/scream.wav" sounds/player-scream.wav -1
+
+# The van's radio: a slow tune on a small speaker, a few seconds that loop.
+van_notes=()
+i=0
+for note in 392 494 587 494 440 392 330 392; do
+    gen "$s/van-note-$i.wav" synth 0.45 triangle "$note" synth 0.45 sine amod 5 20 fade q 0.02 0.45 0.15
+    van_notes+=("$s/van-note-$i.wav")
+    i=$((i + 1))
+done
+join "$s/van-tune.wav" "${van_notes[@]}"
+shape "$s/van-tune.wav" "$s/van-radio.wav" highpass 300 lowpass 3000 overdrive 4 gain -6
+ship "$s/van-radio.wav" sounds/van-music.wav -6

@@ -8,6 +8,7 @@
 #include "game/interface/Joystick.h"
 #include "game/shared/GamePorts.h"
 #include "game/world/places/KartController.h"
+#include "game/world/places/VanSceneBehaviour.h"
 #include "game/world/player/PlayerController.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 
@@ -43,8 +44,10 @@ engine::Ref<engine::Object> PlayerSceneController::startPoint() const
     if (scene == GameScene::BARRIO) {
         return startPosition;
     }
-    // Every other level starts the player at its van, which is not part of
-    // this build yet: the level's own start point stands in for it.
+    // Every other level starts the player at its van.
+    if (VanSceneBehaviour::instance && VanSceneBehaviour::instance->playerStartPosition) {
+        return VanSceneBehaviour::instance->playerStartPosition;
+    }
     engine::Log::warning("no van to start the player at; using the level's start point", object().path());
     return startPosition;
 }

@@ -5,6 +5,9 @@
 #include "game/world/places/KartController.h"
 #include "game/world/places/LadderTriggerBehaviour.h"
 #include "game/world/places/PlayerSceneController.h"
+#include "game/world/places/VanBehaviour.h"
+#include "game/world/places/VanSceneBehaviour.h"
+#include "game/world/places/VanTriggerBehaviour.h"
 
 void RegisterPlacesTypes(engine::ComponentRegistry& components)
 {
@@ -12,4 +15,7 @@ void RegisterPlacesTypes(engine::ComponentRegistry& components)
     engine::registerComponent<KartController>(components, "KartController");
     engine::registerComponent<LadderTriggerBehaviour>(components, "LadderTriggerBehaviour");
     engine::registerComponent<PlayerSceneController>(components, "PlayerSceneController");
+    engine::registerComponent<VanBehaviour>(components, "VanBehaviour");
+    engine::registerComponent<VanSceneBehaviour>(components, "VanSceneBehaviour");
+    engine::registerComponent<VanTriggerBehaviour>(components, "VanTriggerBehaviour");
 }

@@ -129,6 +129,12 @@ engine::Ref<PuzleItemBehaviour> InteractableItemsManager::GetPuzleItem(PuzleItem
     return {};
 }
 
+engine::Ref<engine::Object> InteractableItemsManager::puzleItemObjectNow(PuzleItemName name) const
+{
+    const engine::Ref<PuzleItemBehaviour> item = GetPuzleItem(name);
+    return item ? engine::Ref<engine::Object>{item->object()} : engine::Ref<engine::Object>{};
+}
+
 PuzleItemData* InteractableItemsManager::GetPuzleItemData(PuzleItemName name)
 {
     return const_cast<PuzleItemData*>(std::as_const(*this).GetPuzleItemData(name));

@@ -56,6 +56,7 @@ public:
     void InitializeLevel(bool firstTime) override;
     PuzleItemName itemNameNow(const PuzleItemBehaviour& item) const override;
     bool readyForTheCemeteryNow(PuzleItemName name) const override;
+    engine::Ref<engine::Object> puzleItemObjectNow(PuzleItemName name) const override;
 
     std::vector<PuzleItemData> puzleItems;
     std::string defaultInteractSprite;

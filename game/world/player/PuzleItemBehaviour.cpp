@@ -11,6 +11,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/VanTravelController.h"
 #include "game/interface/HintsWindowController.h"
 #include "game/shared/GameplayEvents.h"
 #include "game/world/player/InteractableItemsManager.h"
@@ -126,12 +127,18 @@ void PuzleItemBehaviour::OnAddToVan()
     if (PuzleItemData* record = data()) {
         record->insideVan = true;
     }
+    if (VanTravelController::instance) {
+        VanTravelController::instance->OnAddItem(itemName);
+    }
 }
 
 void PuzleItemBehaviour::OnRemoveFromVan()
 {
     if (PuzleItemData* record = data()) {
         record->insideVan = false;
+    }
+    if (VanTravelController::instance) {
+        VanTravelController::instance->OnRemoveItem(itemName);
     }
 }
 

@@ -53,7 +53,7 @@ public:
     // Fixed views
     void OnEnterHiddingPlace(const HidingSpot& place);
     void OnExitHiddingPlace(const HidingSpot& place);
-    void OnEndAnimationAction(const engine::Transform& point);
+    void OnEndAnimationAction(const engine::Transform& point) override;
     // The enemy's attack: the camera turns to his eyes.
     void LookVuz();
     // Into the kart's seat and camera mount, and back out beside it.

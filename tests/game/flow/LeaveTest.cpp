@@ -51,6 +51,15 @@ protected:
         controller_->leaveAnimation = director;
     }
 
+    int linesWith(const std::string& fragment) const
+    {
+        int lines = 0;
+        for (const engine::LogEntry& entry : log_.entries()) {
+            lines += entry.message.find(fragment) != std::string::npos ? 1 : 0;
+        }
+        return lines;
+    }
+
     bool fadeStarted() const { return log_.contains("Start Fade Out to Scene 4"); }
 
     PortRecorder recorder_;
@@ -112,6 +121,25 @@ TEST_F(LeaveTest, SkippingTheLeaveCutSceneFadesOutOnTheNextFrame)
     frames(1);
     EXPECT_TRUE(fadeStarted());
     ASSERT_TRUE(stepUntil([this] { return activeScene() == 4 && settled(); }));
+}
+
+TEST_F(LeaveTest, CompletingTheGameFromTheMapClosesTheLevelOnceAndLoadsTheFirstLevelOnce)
+{
+    inTheNewQuarter();
+    giveLeaveCutScene(4.0);
+    log_.clear();
+    // The map window completes the game, then the journey to the
+    // neighbourhood starts: the game manager's fade comes first, and the
+    // leave cutscene's, 2 s later, finds the first level's load pending.
+    GameManager::instance->OnCompleteGame();
+    controller_->OnNewLocationSelected(GameScene::BARRIO);
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 3; }));
+    seconds(1.5);
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Warning,
+                                "fade-out to scene 3 refused: the load of scene 3 is pending"));
+    EXPECT_EQ(linesWith("Load scene 3 delayed"), 1);
+    EXPECT_EQ(linesWith("scene loaded: 3 "), 1);
+    EXPECT_EQ(recorder_.calls, (std::vector<std::string>{"enemy stopped", "player stopped"}));
 }
 
 TEST_F(LeaveTest, AnUnknownDestinationIsRefusedAndTheLevelPlaysOn)

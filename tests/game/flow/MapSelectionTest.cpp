@@ -51,6 +51,7 @@ public:
     void ReadyLook() override {}
     void SwitchOffLook() override {}
     void UpdateSensibility() override {}
+    void OnEndAnimationAction(const engine::Transform&) override {}
 
     PuzleItemName carried = PuzleItemName::NONE;
     bool canMove = true;

@@ -57,6 +57,7 @@ public:
     void ReadyLook() override {}
     void SwitchOffLook() override {}
     void UpdateSensibility() override {}
+    void OnEndAnimationAction(const engine::Transform&) override {}
 
     engine::Ref<engine::Component> current;
     bool usable = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ public:
     void ReadyLook() override { calls.emplace_back("ReadyLook"); }
     void SwitchOffLook() override { calls.emplace_back("SwitchOffLook"); }
     void UpdateSensibility() override { calls.emplace_back("UpdateLookSensibility"); }
+    void OnEndAnimationAction(const engine::Transform&) override {}
 
     std::vector<std::string> calls;
     std::vector<float> viewDistances;
@@ -84,9 +86,16 @@ public:
     {
         return std::find(ready.begin(), ready.end(), name) != ready.end();
     }
+    engine::Ref<engine::Object> puzleItemObjectNow(PuzleItemName name) const override
+    {
+        const auto found = objects.find(name);
+        return found == objects.end() ? engine::Ref<engine::Object>{} : found->second;
+    }
 
     std::vector<std::string> calls;
     std::vector<PuzleItemName> ready;
+    // The run's item objects by name, for the van.
+    std::map<PuzleItemName, engine::Ref<engine::Object>> objects;
 };
 
 } // namespace flowtest

@@ -63,7 +63,8 @@ TEST_P(AdsManagerTest, AnInterstitialIsShownOnlyWhenAdvertsAreOnAndTheDisplayerH
     auto displayer = std::make_shared<ScriptedIVDisplayer>(c.canDisplay, c.answer);
     runtime().container().bind<IAdsManager>().toInstance(service);
     runtime().container().bind<IAdsIVDisplayer>().toInstance(displayer);
-    ASSERT_NO_FATAL_FAILURE(start(9));
+    // An empty scene (the cutscene scene holds its player).
+    ASSERT_NO_FATAL_FAILURE(start(10));
 
     engine::Ref<engine::Object> holder = world().createObject("Ads");
     holder->addComponent<AdsManager>();

@@ -1,0 +1,11 @@
+#pragma once
+
+// The level's van as the leave cutscene asks of it (names as GamePorts.h
+// says).
+class VanScenePort {
+public:
+    virtual ~VanScenePort() = default;
+
+    // The rear doors close, as the player would close them, when open.
+    virtual void CloseDoorsBeforeLeaving() = 0;
+};
