@@ -55,7 +55,8 @@ void HintPuzleItemBehaviour::OnInitialize(HintPuzleItemData& mData)
     const ItemRecordsPort* items = GamePorts::current().itemRecords.get();
     data = items ? items->puzleItemRecordNow(mData.puzleItemName) : std::nullopt;
     if (!data) {
-        engine::Log::error("No se ha encontrado el item " + engine::enumName(mData.puzleItemName), logName());
+        engine::Log::warning("No se ha encontrado el item " + engine::enumName(mData.puzleItemName),
+                             logName());
     }
     if (nameText) {
         if (mData.puzleItemName == PuzleItemName::NONE) {
