@@ -48,7 +48,7 @@ void HintPuzleBehaviour::OnInitialize(HintPuzleData& d)
     const std::optional<PuzleRecordFacts> puzle = puzles ? puzles->puzleRecordNow(d.puzleName) : std::nullopt;
     engine::Log::info("Initialize hint puzle = " + engine::enumName(d.puzleName), logName());
     if (!puzle) {
-        engine::Log::warning("No se ha encontrado el puzle " + engine::enumName(d.puzleName), logName());
+        engine::Log::warning("no puzzle record for the hint of " + engine::enumName(d.puzleName), logName());
     } else {
         if (nameText) {
             nameText->setKey(puzle->nameKey);

@@ -176,6 +176,9 @@ void HintsWindowController::ShowWindow()
     selectOpeningPuzle(nearPuzle);
     stopRoutine(kCheckVideosRoutine);
     startRoutine(kCheckVideosRoutine);
+    engine::Log::info(std::string("hint window shown on the ") +
+                          (selectedHintType() == HintType::ITEM ? "item" : "puzzle") + " tab",
+                      logName());
 }
 
 void HintsWindowController::HideWindow()
@@ -185,6 +188,7 @@ void HintsWindowController::HideWindow()
     if (hints::currentScene() != GameScene::MENU) {
         setGamePaused(false);
     }
+    engine::Log::info("hint window hidden", logName());
 }
 
 void HintsWindowController::selectOpeningItem(HintPuzleItemData* carried, PuzleName nearPuzle)
