@@ -1,6 +1,10 @@
 #include "engine/core/Object.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -68,6 +72,17 @@ Ref<Object> Object::findChild(std::string_view childPath) const
 void Object::setParent(Object* parent, bool keepWorldPose)
 {
     world_.setParent(*this, parent, keepWorldPose);
+}
+
+void Object::setAsFirstSibling()
+{
+    std::vector<std::unique_ptr<Object>>& siblings = parent_ ? parent_->children_ : scene().roots;
+    const auto self =
+        std::find_if(siblings.begin(), siblings.end(),
+                     [this](const std::unique_ptr<Object>& sibling) { return sibling.get() == this; });
+    if (self != siblings.end()) {
+        std::rotate(siblings.begin(), self, std::next(self));
+    }
 }
 
 bool Object::isAncestorOf(const Object& other) const

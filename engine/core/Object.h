@@ -57,6 +57,9 @@ public:
     // Under another object (null: a root of this object's scene), keeping the
     // world pose or setting the local one.
     void setParent(Object* parent, bool keepWorldPose = true);
+    // First among its siblings (its parent's children, or its scene's roots):
+    // drawn first and hit last of them.
+    void setAsFirstSibling();
     bool isAncestorOf(const Object& other) const;
 
     // Components

@@ -52,7 +52,7 @@ public:
     float GetSettingsValue(SliderType type);
     void SetSettingsValue(SliderType type, float v);
     void OnChangeSelectedGameMode(GameMode mode);
-    void OnChangeSelectedHintType(HintType type);
+    void OnChangeSelectedHintType(HintType type) override;
     const GameModeData* GetGameModeData(GameMode mode) const;
     void RefreshRemoveAds();
     void SelectCurrentLanguageByName(const std::string& languageName);
@@ -88,6 +88,7 @@ public:
     bool tutorialEnabledNow() const override { return tutorialEnabled; }
     float interfaceTransparencyNow() const override { return interfaceTransparency; }
     float joystickSizeNow() const override { return joystick_size; }
+    HintType selectedHintTypeNow() const override { return selectedHintType; }
 
     int currentLifes() const { return totalLifeAmount - usedLifesAmount; }
     int DieDisplayedAdAmount() const { return dieDisplayedAdAmount; }

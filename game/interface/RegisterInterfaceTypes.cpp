@@ -6,6 +6,14 @@
 #include "game/interface/CompleteGameWindowController.h"
 #include "game/interface/CustomCheckboxBehaviour.h"
 #include "game/interface/GameUIManager.h"
+#include "game/interface/HintPuzleBehaviour.h"
+#include "game/interface/HintPuzleItemBehaviour.h"
+#include "game/interface/Hint_PuzleItem_LinkedPuzle.h"
+#include "game/interface/Hint_PuzleItem_MapLocation.h"
+#include "game/interface/Hint_PuzleItem_Radar.h"
+#include "game/interface/Hint_Puzle_Description.h"
+#include "game/interface/Hint_Puzle_LinkedItem.h"
+#include "game/interface/Hint_Puzle_MapLocation.h"
 #include "game/interface/HintsWindowController.h"
 #include "game/interface/InternetBlockPopup.h"
 #include "game/interface/Joystick.h"
@@ -26,6 +34,14 @@ void RegisterInterfaceTypes(engine::ComponentRegistry& components)
     engine::registerComponent<CompleteGameWindowController>(components, "CompleteGameWindowController");
     engine::registerComponent<CustomCheckboxBehaviour>(components, "CustomCheckboxBehaviour");
     engine::registerComponent<GameUIManager>(components, "GameUIManager");
+    engine::registerComponent<HintPuzleBehaviour>(components, "HintPuzleBehaviour");
+    engine::registerComponent<HintPuzleItemBehaviour>(components, "HintPuzleItemBehaviour");
+    engine::registerComponent<Hint_PuzleItem_LinkedPuzle>(components, "Hint_PuzleItem_LinkedPuzle");
+    engine::registerComponent<Hint_PuzleItem_MapLocation>(components, "Hint_PuzleItem_MapLocation");
+    engine::registerComponent<Hint_PuzleItem_Radar>(components, "Hint_PuzleItem_Radar");
+    engine::registerComponent<Hint_Puzle_Description>(components, "Hint_Puzle_Description");
+    engine::registerComponent<Hint_Puzle_LinkedItem>(components, "Hint_Puzle_LinkedItem");
+    engine::registerComponent<Hint_Puzle_MapLocation>(components, "Hint_Puzle_MapLocation");
     engine::registerComponent<HintsWindowController>(components, "HintsWindowController");
     engine::registerComponent<InternetBlockPopup>(components, "InternetBlockPopup");
     engine::registerComponent<Joystick>(components, "Joystick");

@@ -3,6 +3,7 @@
 #include "engine/core/PortSlot.h"
 #include "game/shared/EnemyPort.h"
 #include "game/shared/GameStatePort.h"
+#include "game/shared/HintRecordPorts.h"
 #include "game/shared/ItemsPort.h"
 #include "game/shared/MapSelectionPort.h"
 #include "game/shared/PlacementPort.h"
@@ -40,4 +41,6 @@ public:
     engine::PortSlot<GameStatePort> gameState;
     engine::PortSlot<GameplayPort> gameplay;
     engine::PortSlot<VanScenePort> van;
+    engine::PortSlot<PuzleRecordsPort> puzleRecords;
+    engine::PortSlot<ItemRecordsPort> itemRecords;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/shared/GameFlowTypes.h"
+
 // What the interface reads of the run and the player's settings, kept by
 // the game manager (names as GamePorts.h says).
 class GameStatePort {
@@ -12,6 +14,9 @@ public:
     virtual float interfaceTransparencyNow() const = 0;
     // The joystick size setting, a factor of its authored size.
     virtual float joystickSizeNow() const = 0;
+    // The hint window's last tab, and choosing (and storing) another.
+    virtual HintType selectedHintTypeNow() const = 0;
+    virtual void OnChangeSelectedHintType(HintType type) = 0;
 };
 
 // What the interface asks of the level being played.

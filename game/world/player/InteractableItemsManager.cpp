@@ -1,6 +1,7 @@
 #include "game/world/player/InteractableItemsManager.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -42,6 +43,7 @@ void InteractableItemsManager::awake()
         world().keepAcrossLoads(object());
     }
     GamePorts::current().items.attach(*this, *this);
+    GamePorts::current().itemRecords.attach(*this, *this);
 }
 
 void InteractableItemsManager::start()
@@ -52,6 +54,7 @@ void InteractableItemsManager::start()
 void InteractableItemsManager::onDestroy()
 {
     GamePorts::current().items.detach(*this);
+    GamePorts::current().itemRecords.detach(*this);
     instance.release(*this);
 }
 
@@ -167,6 +170,46 @@ std::string InteractableItemsManager::GetCustomNameByKey(PuzleItemName name)
         return {};
     }
     return engine::Runtime::current()->service<engine::Localization>().translate(data->nameKey);
+}
+
+std::optional<PuzleItemRecordFacts> InteractableItemsManager::puzleItemRecordNow(PuzleItemName name) const
+{
+    const PuzleItemData* data = GetPuzleItemData(name);
+    if (!data) {
+        return std::nullopt;
+    }
+    PuzleItemRecordFacts facts;
+    facts.nameKey = data->nameKey;
+    facts.icon = data->icon;
+    facts.isDirty = data->isDirty;
+    facts.insideVan = data->insideVan;
+    facts.locationTipAvailableSinceStart = data->locationTipAvailableSinceStart;
+    if (!data->locations.empty()) {
+        facts.firstLocationScene = data->locations.front().scene;
+    }
+    if (data->sceneLocation) {
+        facts.startLocationScene = data->sceneLocation->scene;
+    }
+    facts.lastLeftScene = data->tempLocation.scene;
+    facts.instance = data->instance;
+    return facts;
+}
+
+std::string InteractableItemsManager::itemNameTextNow(PuzleItemName name) const
+{
+    const PuzleItemData* data = GetPuzleItemData(name);
+    return data ? engine::Runtime::current()->service<engine::Localization>().translate(data->nameKey)
+                : std::string();
+}
+
+std::optional<float> InteractableItemsManager::distanceFromPlayerNow(PuzleItemName name) const
+{
+    const PuzleItemData* data = GetPuzleItemData(name);
+    if (!data || !data->instance || !PlayerController::instance) {
+        return std::nullopt;
+    }
+    return glm::distance(PlayerController::instance->transform().position(),
+                         data->instance->transform().position());
 }
 
 PuzleItemName InteractableItemsManager::itemNameNow(const PuzleItemBehaviour& item) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/shared/HintRecordPorts.h"
 #include "game/shared/ItemsPort.h"
 #include "game/world/player/InteractableItemTypes.h"
 
@@ -18,7 +20,7 @@ class PuzleItemBehaviour;
 // the bookkeeping of where each item lies as levels open and close. Kept
 // across scene loads; the instances wait under it, inactive, while they are
 // out of the level being played.
-class InteractableItemsManager : public engine::Component, public ItemsPort {
+class InteractableItemsManager : public engine::Component, public ItemsPort, public ItemRecordsPort {
 public:
     static void describe(engine::TypeBuilder<InteractableItemsManager>& type);
     static engine::StaticInstance<InteractableItemsManager> instance;
@@ -57,6 +59,11 @@ public:
     PuzleItemName itemNameNow(const PuzleItemBehaviour& item) const override;
     bool readyForTheCemeteryNow(PuzleItemName name) const override;
     engine::Ref<engine::Object> puzleItemObjectNow(PuzleItemName name) const override;
+
+    // What the hint window reads of the records
+    std::optional<PuzleItemRecordFacts> puzleItemRecordNow(PuzleItemName name) const override;
+    std::string itemNameTextNow(PuzleItemName name) const override;
+    std::optional<float> distanceFromPlayerNow(PuzleItemName name) const override;
 
     std::vector<PuzleItemData> puzleItems;
     std::string defaultInteractSprite;

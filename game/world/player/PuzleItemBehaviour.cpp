@@ -117,7 +117,7 @@ void PuzleItemBehaviour::OnTakeItem(bool byPlayerInteraction)
         brillo->setActive(false);
     }
     HintsWindowController* hints = HintsWindowController::instance.get();
-    if (hints && hints->usingRadarItem == itemName) {
+    if (hints && hints->isRadarFollowing(itemName)) {
         hints->OnDisableRadar();
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/interface/HintsWindowController.h"
+#include "game/shared/GamePorts.h"
 #include "game/shared/LevelScenes.h"
 
 engine::StaticInstance<PuzlesManager> PuzlesManager::instance;
@@ -23,10 +24,12 @@ void PuzlesManager::awake()
     if (!object().transform().parent()) {
         world().keepAcrossLoads(object());
     }
+    GamePorts::current().puzleRecords.attach(*this, *this);
 }
 
 void PuzlesManager::onDestroy()
 {
+    GamePorts::current().puzleRecords.detach(*this);
     instance.release(*this);
 }
 
@@ -53,6 +56,17 @@ GamePuzle* PuzlesManager::GetPuzleData(PuzleName name)
         }
     }
     return nullptr;
+}
+
+std::optional<PuzleRecordFacts> PuzlesManager::puzleRecordNow(PuzleName name) const
+{
+    for (const GamePuzle& puzle : puzles) {
+        if (puzle.puzleName == name) {
+            return PuzleRecordFacts{puzle.scene, puzle.nameKey, puzle.descriptionKey, puzle.icon,
+                                    puzle.completed};
+        }
+    }
+    return std::nullopt;
 }
 
 bool PuzlesManager::IsCompleted(PuzleName name) const

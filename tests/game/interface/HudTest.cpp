@@ -74,6 +74,8 @@ public:
     bool tutorialEnabledNow() const override { return false; }
     float interfaceTransparencyNow() const override { return transparency; }
     float joystickSizeNow() const override { return joystickSize; }
+    HintType selectedHintTypeNow() const override { return HintType::PUZLE; }
+    void OnChangeSelectedHintType(HintType) override {}
     // GameplayPort
     void UpdateFog(bool forCutScene, float start, float end) override
     {
