@@ -23,6 +23,8 @@
 #include "game/interface/HintsWindowController.h"
 #include "game/monetization/IAdsManager.h"
 #include "game/monetization/IAdsRVDisplayer.h"
+#include "game/monetization/NoAdsDisplayer.h"
+#include "game/monetization/NoAdsManager.h"
 #include "game/shared/GamePorts.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -31,7 +33,7 @@ namespace {
 
 // The rewarded adverts: whether one can show, and each asked for, answered
 // when the test says.
-class ScriptedRewarded : public IAdsRVDisplayer, public IAdsManager {
+class ScriptedRewarded : public NoAdsDisplayer, public NoAdsManager {
 public:
     bool CanDisplayAd(const std::string&, bool) override { return available; }
     engine::Task<bool> DisplayAd(const std::string& placementName, bool) override
@@ -42,7 +44,7 @@ public:
     }
     engine::Task<bool> DisplayAd(const AdCachePlacementInfo& placement, bool) override
     {
-        asked.push_back(placement.placementName + " " + placement.info);
+        asked.push_back(placement.placementName + " " + placement.info.value_or(""));
         answers.emplace_back();
         return answers.back().task();
     }
@@ -50,8 +52,6 @@ public:
 
     bool IsIVAdsRemoved() const override { return false; }
     bool IsRVLoaded() const override { return available; }
-    void AddRemoveIVAdsOption(RemoveOption) override {}
-    void AddRemoveRVAdsOption(RemoveOption) override {}
 
     bool available = true;
     std::vector<std::string> asked;
