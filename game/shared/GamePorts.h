@@ -7,6 +7,7 @@
 #include "game/shared/MapSelectionPort.h"
 #include "game/shared/PlacementPort.h"
 #include "game/shared/PlayerPorts.h"
+#include "game/shared/RemoveAdsSettingPort.h"
 
 namespace engine {
 class Runtime;
@@ -38,4 +39,5 @@ public:
     engine::PortSlot<MapSelectionPort> mapSelection;
     engine::PortSlot<GameStatePort> gameState;
     engine::PortSlot<GameplayPort> gameplay;
+    engine::PortSlot<RemoveAdsSettingPort> removeAdsSetting;
 };
