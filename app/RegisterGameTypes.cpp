@@ -17,6 +17,7 @@
 #include "game/foundation/utils/RegisterUtilsTypes.h"
 #include "game/interface/RegisterInterfaceTypes.h"
 #include "game/monetization/RegisterMonetizationTypes.h"
+#include "game/purchases/RegisterPurchasesTypes.h"
 #include "game/world/doors/RegisterDoorsTypes.h"
 #include "game/world/enemy/RegisterEnemyTypes.h"
 #include "game/world/items/RegisterItemsTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::InstallerR
     RegisterDataTypes(components, installers);
     RegisterCloudTypes(components, installers);
     RegisterMonetizationTypes(components, installers);
+    RegisterPurchasesTypes(components, installers);
     RegisterInterfaceTypes(components);
     RegisterPuzzlesTypes(components);
     RegisterFlowTypes(components);

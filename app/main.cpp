@@ -177,6 +177,7 @@ int run(const PlayOptions& options)
             // With a window there is a desktop to open addresses on.
             runtime.service<engine::PlatformServices>().setUrlOpener(
                 std::make_shared<engine::SystemUrlOpener>());
+            runtime.service<engine::PlatformServices>().setPurchasesConfirmedOnScreen(true);
         }
     }
     const bool windowed = window != nullptr;

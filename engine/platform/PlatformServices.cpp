@@ -13,6 +13,7 @@
 #include "engine/platform/LoggedUrlOpener.h"
 #include "engine/platform/OpenableAddress.h"
 #include "engine/platform/SimulatedAdvertMediation.h"
+#include "engine/platform/SimulatedStore.h"
 
 namespace engine {
 namespace {
@@ -51,6 +52,31 @@ SimulatedAdvertMediation& PlatformServices::useSimulatedAdverts(const AdvertSimu
     auto simulated = std::make_shared<SimulatedAdvertMediation>(runtime_, settings);
     adverts_ = simulated;
     return *simulated;
+}
+
+PurchaseStore& PlatformServices::store()
+{
+    if (!store_) {
+        const std::filesystem::path& folder = runtime_.options().dataFolder;
+        useSimulatedStore(StoreSimulationSettings::readFrom(folder), StoreReceipts(folder));
+    }
+    return *store_;
+}
+
+SimulatedStore& PlatformServices::useSimulatedStore(const StoreSimulationSettings& settings,
+                                                    StoreReceipts receipts)
+{
+    store_ = std::make_shared<SimulatedStore>(runtime_, settings, std::move(receipts));
+    store_->setConfirmsOnScreen(purchasesConfirmedOnScreen_);
+    return *store_;
+}
+
+void PlatformServices::setPurchasesConfirmedOnScreen(bool confirmed)
+{
+    purchasesConfirmedOnScreen_ = confirmed;
+    if (store_) {
+        store_->setConfirmsOnScreen(confirmed);
+    }
 }
 
 void PlatformServices::setApplication(std::shared_ptr<IApplicationInfo> application)

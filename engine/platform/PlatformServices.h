@@ -9,12 +9,16 @@
 #include "engine/platform/INetworkReachability.h"
 #include "engine/platform/IScreen.h"
 #include "engine/platform/IUrlOpener.h"
+#include "engine/platform/PurchaseStore.h"
 
 namespace engine {
 
 class FakePlatform;
 class Runtime;
 class SimulatedAdvertMediation;
+class SimulatedStore;
+class StoreReceipts;
+struct StoreSimulationSettings;
 struct AdvertSimulationSettings;
 
 // The operating system's services for this run
@@ -31,6 +35,9 @@ public:
     // The ad-mediation service: the simulated one, with the settings of the
     // user data folder, made on first use.
     AdvertMediation& adverts();
+    // The device's store: the simulated one, with the settings and receipts
+    // of the user data folder, made on first use.
+    PurchaseStore& store();
     // Hands the address to the opener when OpenableAddress accepts it and
     // tells whether it did; a refused address is an error naming it and why.
     // Headless the opener only logs the address; the window sets the
@@ -53,6 +60,11 @@ public:
     // A simulated mediation service with these settings in place of the
     // current one, given for scripting.
     SimulatedAdvertMediation& useSimulatedAdverts(const AdvertSimulationSettings& settings);
+    // A simulated store with these settings and receipts in place of the
+    // current one, given for scripting.
+    SimulatedStore& useSimulatedStore(const StoreSimulationSettings& settings, StoreReceipts receipts);
+    // With a window the player confirms each purchase on screen.
+    void setPurchasesConfirmedOnScreen(bool confirmed);
 
 private:
     Runtime& runtime_;
@@ -61,6 +73,8 @@ private:
     std::shared_ptr<INetworkReachability> network_;
     std::shared_ptr<IScreen> screen_;
     std::shared_ptr<AdvertMediation> adverts_;
+    std::shared_ptr<SimulatedStore> store_;
+    bool purchasesConfirmedOnScreen_ = false;
     std::shared_ptr<IUrlOpener> urls_;
 };
 

@@ -178,6 +178,7 @@ void GameManager::awake()
     campaignManager = resolveOrFallback<ICampaignManager, NoCampaignManager>(campaignManager);
     instance.claim(*this);
     GamePorts::current().gameState.attach(*this, *this);
+    GamePorts::current().removeAdsSetting.attach(*this, *this);
     LevelScenes::current().setStandIns(levelStandIns);
     if (!object().transform().parent()) {
         world().keepAcrossLoads(object());
@@ -197,6 +198,7 @@ void GameManager::awake()
 void GameManager::onDestroy()
 {
     GamePorts::current().gameState.detach(*this);
+    GamePorts::current().removeAdsSetting.detach(*this);
     instance.release(*this);
 }
 

@@ -12,6 +12,7 @@
 #include "game/shared/GameFlowTypes.h"
 #include "game/shared/GameStatePort.h"
 #include "game/shared/PuzleTypes.h"
+#include "game/shared/RemoveAdsSettingPort.h"
 
 // The one game-wide component of the run, made in the set-up scene and
 // kept across scene loads: the player's settings (each stored in the
@@ -20,7 +21,7 @@
 // between-level cutscene choice, the final cutscene sequence and the scene
 // hooks the transition manager calls. It is the game's state port while it
 // is the instance.
-class GameManager : public engine::Component, public GameStatePort {
+class GameManager : public engine::Component, public GameStatePort, public RemoveAdsSettingPort {
 public:
     static void describe(engine::TypeBuilder<GameManager>& type);
     static engine::StaticInstance<GameManager> instance;
@@ -48,7 +49,7 @@ public:
 
     // Settings
     int GetSettingsValue(CheckBoxType type);
-    void SetSettingsValue(CheckBoxType type, int v);
+    void SetSettingsValue(CheckBoxType type, int v) override;
     float GetSettingsValue(SliderType type);
     void SetSettingsValue(SliderType type, float v);
     void OnChangeSelectedGameMode(GameMode mode);
@@ -89,6 +90,8 @@ public:
     float interfaceTransparencyNow() const override { return interfaceTransparency; }
     float joystickSizeNow() const override { return joystick_size; }
     HintType selectedHintTypeNow() const override { return selectedHintType; }
+    // RemoveAdsSettingPort
+    bool adsRemovedNow() const override { return AdsRemoved; }
 
     int currentLifes() const { return totalLifeAmount - usedLifesAmount; }
     int DieDisplayedAdAmount() const { return dieDisplayedAdAmount; }

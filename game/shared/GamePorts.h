@@ -8,6 +8,7 @@
 #include "game/shared/MapSelectionPort.h"
 #include "game/shared/PlacementPort.h"
 #include "game/shared/PlayerPorts.h"
+#include "game/shared/RemoveAdsSettingPort.h"
 #include "game/shared/VanScenePort.h"
 
 namespace engine {
@@ -43,4 +44,5 @@ public:
     engine::PortSlot<VanScenePort> van;
     engine::PortSlot<PuzleRecordsPort> puzleRecords;
     engine::PortSlot<ItemRecordsPort> itemRecords;
+    engine::PortSlot<RemoveAdsSettingPort> removeAdsSetting;
 };

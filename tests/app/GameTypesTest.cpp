@@ -38,6 +38,7 @@
 #include "game/foundation/utils/RegisterUtilsTypes.h"
 #include "game/interface/RegisterInterfaceTypes.h"
 #include "game/monetization/RegisterMonetizationTypes.h"
+#include "game/purchases/RegisterPurchasesTypes.h"
 #include "game/world/doors/RegisterDoorsTypes.h"
 #include "game/world/enemy/RegisterEnemyTypes.h"
 #include "game/world/items/RegisterItemsTypes.h"
@@ -80,6 +81,7 @@ const std::vector<ModuleList>& moduleLists()
         {"game/foundation/data", [](Registries& r) { RegisterDataTypes(r.components, r.installers); }},
         {"game/cloud", [](Registries& r) { RegisterCloudTypes(r.components, r.installers); }},
         {"game/monetization", [](Registries& r) { RegisterMonetizationTypes(r.components, r.installers); }},
+        {"game/purchases", [](Registries& r) { RegisterPurchasesTypes(r.components, r.installers); }},
         {"game/interface", [](Registries& r) { RegisterInterfaceTypes(r.components); }},
         {"game/world/puzzles", [](Registries& r) { RegisterPuzzlesTypes(r.components); }},
         {"game/flow", [](Registries& r) { RegisterFlowTypes(r.components); }},

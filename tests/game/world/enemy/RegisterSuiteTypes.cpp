@@ -5,6 +5,7 @@
 #include "game/foundation/bevents/RegisterBEventsTypes.h"
 #include "game/foundation/bulletpoints/RegisterBulletPointsTypes.h"
 #include "game/foundation/data/RegisterDataTypes.h"
+#include "game/purchases/RegisterPurchasesTypes.h"
 #include "game/world/doors/RegisterDoorsTypes.h"
 #include "game/world/enemy/RegisterEnemyTypes.h"
 #include "game/world/items/RegisterItemsTypes.h"
@@ -20,6 +21,7 @@ void RegisterSuiteTypes(engine::ComponentRegistry& components, engine::Installer
     RegisterBulletPointsTypes(components, installers);
     RegisterDataTypes(components, installers);
     RegisterCloudTypes(components, installers);
+    RegisterPurchasesTypes(components, installers);
     RegisterDoorsTypes(components);
     RegisterPlacesTypes(components);
     RegisterItemsTypes(components);
