@@ -8,7 +8,7 @@
 
 namespace engine {
 
-StoreReceipts::StoreReceipts(std::filesystem::path dataFolder)
+StoreReceipts::StoreReceipts(const std::filesystem::path& dataFolder)
 {
     if (dataFolder.empty()) {
         return;

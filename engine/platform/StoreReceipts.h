@@ -15,7 +15,7 @@ public:
     static constexpr const char* kFileName = "store-receipts.json";
 
     // No folder: in memory only.
-    explicit StoreReceipts(std::filesystem::path dataFolder = {});
+    explicit StoreReceipts(const std::filesystem::path& dataFolder = {});
 
     bool contains(const std::string& productId) const { return receipts_.contains(productId); }
     // Keeps the receipt and writes the file.
