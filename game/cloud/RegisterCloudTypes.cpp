@@ -6,7 +6,14 @@
 #include "game/cloud/AnalyticsManager.h"
 #include "game/cloud/AnalyticsModuleAds.h"
 #include "game/cloud/CloudAnalyticsCustomEvents.h"
+#include "game/cloud/CloudAuthenticatorBase.h"
+#include "game/cloud/CloudInitializerBase.h"
+#include "game/cloud/CloudSignoutOnExitApplication.h"
 #include "game/cloud/FBCloudAnalytics.h"
+#include "game/cloud/FBCloudAuthenticator.h"
+#include "game/cloud/FBCloudInitializer.h"
+#include "game/cloud/FBCrashService.h"
+#include "game/cloud/FB_GameModuleCloud_Basic.h"
 
 void RegisterCloudTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers)
 {
@@ -19,6 +26,11 @@ void RegisterCloudTypes(engine::ComponentRegistry& components, engine::Installer
     engine::registerComponent<CloudAnalyticsCustomEventOnStart>(components,
                                                                 "CloudAnalyticsCustomEventOnStart");
     engine::registerComponent<FBCloudAnalytics>(components, "FBCloudAnalytics");
+    engine::registerComponent<FBCloudAuthenticator>(components, "FBCloudAuthenticator");
+    engine::registerComponent<FBCloudInitializer>(components, "FBCloudInitializer");
+    engine::registerComponent<FBCrashService>(components, "FBCrashService");
+    engine::registerComponent<CloudSignoutOnExitApplication>(components, "CloudSignoutOnExitApplication");
 
     engine::registerInstaller<AnalyticsInstaller>(installers, "AnalyticsInstaller");
+    engine::registerInstaller<FB_GameModuleCloud_Basic>(installers, "FB_GameModuleCloud_Basic");
 }
