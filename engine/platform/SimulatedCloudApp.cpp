@@ -14,8 +14,9 @@ Task<CloudDependencyStatus> SimulatedCloudApp::checkAndFixDependencies()
 {
     Log::info("cloud emulator: dependency check");
     const CloudDependencyStatus status = settings_->dependencyStatus;
-    return answers_->after<CloudDependencyStatus>(settings_->dependencyDelay, [status] {
+    return answers_->after<CloudDependencyStatus>(settings_->dependencyDelay, [this, status] {
         Log::info("cloud emulator: dependencies " + cloudDependencyStatusName(status));
+        ready_ = status == CloudDependencyStatus::Available;
         return status;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/platform/CloudEmulatorAnswers.h"
@@ -16,6 +17,7 @@ public:
                       std::shared_ptr<CloudEmulatorAnswers> answers);
 
     std::string name() const override { return settings_->name; }
+    bool ready() const override { return ready_; }
     Task<CloudDependencyStatus> checkAndFixDependencies() override;
     void setLogLevel(CloudLogLevel level) override { logLevel_ = level; }
 
@@ -25,6 +27,7 @@ private:
     std::shared_ptr<CloudEmulatorSettings> settings_;
     std::shared_ptr<CloudEmulatorAnswers> answers_;
     CloudLogLevel logLevel_ = CloudLogLevel::Info;
+    std::atomic<bool> ready_ = false;
 };
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/di/Container.h"
 #include "game/cloud/FBCloudAuthenticator.h"
 #include "game/cloud/FBCloudInitializer.h"
+#include "game/cloud/remoteconfig/FBCloudRemoteConfigInitializer.h"
+#include "game/cloud/remoteconfig/FBCloudRemoteConfigLoader.h"
 
 void FB_GameModuleCloud_Basic::installBindings(engine::Container& container)
 {
@@ -11,4 +13,10 @@ void FB_GameModuleCloud_Basic::installBindings(engine::Container& container)
         .toTemplateComponent<FBCloudAuthenticator>(kAuthenticatorTemplate)
         .eager();
     container.bind<ICloudInitializer>().toTemplateComponent<FBCloudInitializer>(kInitializerTemplate).eager();
+    container.bind<ICloudRemoteConfigInitializer>()
+        .toTemplateComponent<FBCloudRemoteConfigInitializer>(kRemoteConfigInitializerTemplate)
+        .eager();
+    container.bind<ICloudRemoteConfigLoader>()
+        .toTemplateComponent<FBCloudRemoteConfigLoader>(kRemoteConfigLoaderTemplate)
+        .eager();
 }

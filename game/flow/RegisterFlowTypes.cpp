@@ -13,6 +13,7 @@
 #include "game/flow/SceneEntry.h"
 #include "game/flow/SubtitlesManager.h"
 #include "game/flow/TransitionManager.h"
+#include "game/flow/remoteconfig/RegisterRemoteSetterTypes.h"
 
 void RegisterFlowTypes(engine::ComponentRegistry& components)
 {
@@ -28,4 +29,5 @@ void RegisterFlowTypes(engine::ComponentRegistry& components)
     engine::registerComponent<SceneEntry>(components, "SceneEntry");
     engine::registerComponent<SubtitlesManager>(components, "SubtitlesManager");
     engine::registerComponent<TransitionManager>(components, "TransitionManager");
+    RegisterRemoteSetterTypes(components);
 }
