@@ -85,7 +85,8 @@ std::string SimulatedCloudAuth::signInNow(CloudEmulatorSettings::SignInOutcome o
     try {
         user = anonymousUser();
     } catch (const std::exception& fault) {
-        throw CloudSignInError("The anonymous account could not be kept.", {fault.what()});
+        throw CloudSignInError("The anonymous account could not be kept.",
+                               {accountsFile().string() + ": " + fault.what()});
     }
     Log::info("cloud emulator: signed in as " + user);
     const std::lock_guard lock(mutex_);
