@@ -82,19 +82,22 @@ std::string SimulatedCloudAuth::signInNow(CloudEmulatorSettings::SignInOutcome o
         break;
     }
     std::string user;
+    bool made = false;
     try {
-        user = anonymousUser();
+        user = anonymousUser(made);
     } catch (const std::exception& fault) {
         throw CloudSignInError("The anonymous account could not be kept.",
                                {accountsFile().string() + ": " + fault.what()});
     }
-    Log::info("cloud emulator: signed in as " + user);
+    // The id is random per install: left out, so that runs alike log alike.
+    Log::info(made ? "cloud emulator: signed in as a new anonymous user"
+                   : "cloud emulator: signed in as the install's anonymous user");
     const std::lock_guard lock(mutex_);
     user_ = user;
     return user;
 }
 
-std::string SimulatedCloudAuth::anonymousUser()
+std::string SimulatedCloudAuth::anonymousUser(bool& made)
 {
     Json accounts = readAccounts(accountsFile());
     if (const std::optional<std::string> credential = secrets_.get(kCredentialSecret)) {
@@ -103,6 +106,7 @@ std::string SimulatedCloudAuth::anonymousUser()
             return known->get<std::string>();
         }
     }
+    made = true;
     const std::string credential = Base64::encode(SecureRandom::bytes(kCredentialBytes));
     const std::string user = Md5::hex(SecureRandom::bytes(16)).substr(0, 28);
     accounts[Sha256::hex(credential)] = user;

@@ -37,7 +37,8 @@ public:
 private:
     std::string signInNow(CloudEmulatorSettings::SignInOutcome outcome, const std::string& error,
                           const std::vector<std::string>& innerErrors);
-    std::string anonymousUser();
+    // The install's user, made first when it has none (`made` says so).
+    std::string anonymousUser(bool& made);
 
     std::filesystem::path folder_;
     SecretStore secrets_;

@@ -23,10 +23,12 @@ fade=$(seconds_of "Start Fade In" "$data/first.log")
 awk -v m="$menu" -v f="$fade" 'BEGIN { exit !(f - m > 1.9 && f - m < 2.5) }' ||
   fail "the menu faded in $menu -> $fade, not 2 seconds after it loaded"
 
-user=$(grep -m1 -o "signed in as [0-9a-f]*" "$data/first.log")
+accounts=$(cat "$data/cloud/accounts.json")
 echo '{"fetch": {"succeeds": false}}' > "$data/cloud/settings.json"
 "$game" --headless --seconds 3 --seed 3 --data "$data" > "$data/second.log"
-grep -q "$user" "$data/second.log" || fail "the second run did not sign in as the first run's user ($user)"
+grep -q "signed in as the install's anonymous user" "$data/second.log" ||
+  fail "the second run did not sign in as the first run's user"
+[ "$(cat "$data/cloud/accounts.json")" = "$accounts" ] || fail "the second run made another account"
 grep -q "remote config fetch failed" "$data/second.log" || fail "the second run's fetch did not fail"
 grep -q "GOT RESULT, startUpAdvertWaitSeconds: 2" "$data/second.log" ||
   fail "the second run lost the value activated by the first"

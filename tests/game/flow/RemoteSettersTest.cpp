@@ -156,8 +156,8 @@ TEST_F(RemoteSettersTest, ThePlacementListWaitsForAPopupCreatedLateAndUselessTex
     placements.OnFetchParameterEvent.raise("2; x ;0;2");
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "Failed to parse ' x ' as an integer."));
 
-    ASSERT_TRUE(stepUntil(
-        [] { return RemoveAdsPopup::instance && RemoveAdsPopup::instance->enabledPlacementIds; }));
+    ASSERT_TRUE(
+        stepUntil([] { return RemoveAdsPopup::instance && RemoveAdsPopup::instance->enabledPlacementIds; }));
     EXPECT_EQ(*RemoveAdsPopup::instance->enabledPlacementIds, (std::vector<int>{2, 0, 2}));
 }
 
