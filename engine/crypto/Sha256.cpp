@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <array>
+#include <cstddef>
 
 #include "engine/crypto/CryptoError.h"
 
@@ -17,7 +18,7 @@ std::string Sha256::hex(std::string_view bytes)
     }
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string text;
-    text.reserve(length * 2);
+    text.reserve(std::size_t{length} * 2);
     for (unsigned int i = 0; i < length; ++i) {
         text += kDigits[digest[i] >> 4];
         text += kDigits[digest[i] & 0x0f];

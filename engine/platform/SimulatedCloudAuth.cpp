@@ -108,7 +108,7 @@ std::string SimulatedCloudAuth::anonymousUser(bool& made)
     }
     made = true;
     const std::string credential = Base64::encode(SecureRandom::bytes(kCredentialBytes));
-    const std::string user = Md5::hex(SecureRandom::bytes(16)).substr(0, 28);
+    std::string user = Md5::hex(SecureRandom::bytes(16)).substr(0, 28);
     accounts[Sha256::hex(credential)] = user;
     std::filesystem::create_directories(folder_);
     writeJsonFileAtomic(accountsFile(), accounts);
