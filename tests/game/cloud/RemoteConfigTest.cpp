@@ -232,6 +232,20 @@ TEST_F(RemoteConfigTest, AFailedCloudStartUpNeverStartsRemoteConfigurationNorALa
     EXPECT_FALSE(log_.contains("cloud emulator: remote config fetch"));
 }
 
+TEST_F(RemoteConfigTest, StartedBeforeTheBackendIsReadyItSkipsTheFetchWithAnErrorAndIsStillReady)
+{
+    emulator().dependencyStatus = engine::CloudDependencyStatus::UnavailableDisabled;
+    startUp();
+    engine::Task<bool> ready = initializer_->Initialize();
+    framesUntil([&ready] { return ready.done(); });
+
+    EXPECT_TRUE(ready.result());
+    EXPECT_EQ(readiness_, 1);
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error,
+                                "Do not use the cloud backend until it is properly initialized."));
+    EXPECT_FALSE(log_.contains("Fetching data..."));
+}
+
 TEST_F(RemoteConfigTest, AFetchComponentMadeAfterReadinessHearsNothing)
 {
     emulator().remoteValues = {{"wait", "15"}};
