@@ -1,5 +1,7 @@
 #include "engine/core/Lifecycle.h"
 
+#include "engine/base/ExceptionReports.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -14,6 +16,7 @@ namespace {
 void logFailure(Component& component, const char* callback, const std::string& message)
 {
     Log::error(std::string(callback) + " failed: " + message, component.logName());
+    ExceptionReports::report(component.logName(), message);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/core/RoutineScheduler.h"
 
+#include "engine/base/ExceptionReports.h"
+
 #include <exception>
 
 #include "engine/base/ExceptionText.h"
@@ -281,6 +283,7 @@ void RoutineScheduler::finish(RoutineRecord& record)
 {
     if (std::exception_ptr failure = record.handle.promise().failure) {
         Log::error("routine '" + record.name + "' failed: " + exceptionText(failure), record.host->logName());
+        ExceptionReports::report(record.host->logName(), exceptionText(failure));
     }
     const std::vector<std::uint64_t> waiters = std::move(record.waiters);
     record.handle.destroy();

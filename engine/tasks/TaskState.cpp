@@ -1,5 +1,7 @@
 #include "engine/tasks/TaskState.h"
 
+#include "engine/base/ExceptionReports.h"
+
 #include "engine/base/ExceptionText.h"
 
 #include "engine/base/Log.h"
@@ -28,6 +30,7 @@ TaskStateBase::~TaskStateBase()
 {
     if (status_ == TaskStatus::Failed && !observed_) {
         Log::error("Unobserved task failure: " + exceptionText(error_));
+        ExceptionReports::report("unobserved task", exceptionText(error_));
     }
 }
 

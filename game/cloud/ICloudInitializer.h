@@ -2,11 +2,14 @@
 
 #include "engine/base/Event.h"
 
-// The cloud backend's start-up, as the services that wait for it see it.
+// The cloud start-up: announces once per run, on the main thread, whether
+// the cloud backend came up with the player signed in.
 class ICloudInitializer {
 public:
     virtual ~ICloudInitializer() = default;
 
-    // Raised once the backend has started and signed the player in.
     virtual engine::Event<>& OnInitializeCloudSuccessEvent() = 0;
+    virtual engine::Event<>& OnInitializeCloudFailedEvent() = 0;
+    virtual bool UpdateCloudOnExit() const = 0;
+    virtual void SetUpdateCloudOnExit(bool update) = 0;
 };

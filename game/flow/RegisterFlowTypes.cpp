@@ -16,6 +16,7 @@
 #include "game/flow/SubtitlesManager.h"
 #include "game/flow/TransitionManager.h"
 #include "game/flow/VanTravelController.h"
+#include "game/flow/remoteconfig/RegisterRemoteSetterTypes.h"
 
 void RegisterFlowTypes(engine::ComponentRegistry& components)
 {
@@ -34,4 +35,5 @@ void RegisterFlowTypes(engine::ComponentRegistry& components)
     engine::registerComponent<SubtitlesManager>(components, "SubtitlesManager");
     engine::registerComponent<TransitionManager>(components, "TransitionManager");
     engine::registerComponent<VanTravelController>(components, "VanTravelController");
+    RegisterRemoteSetterTypes(components);
 }

@@ -34,6 +34,12 @@ public:
 
     bool ghostModeRunning = false;
     bool followingConnection = false;
+    // Set by remote configuration, stored as they come: seconds of grace
+    // after the connection is lost, seconds from the first connection
+    // warning to the next check, seconds between ghost-mode interstitials.
+    int connectionPityTime = 60;
+    int connectionPostWarningTimeCheck = 60;
+    int ghostMode_IV_AdRate = 100;
 
     std::shared_ptr<IAdsManager> adsManager;
     std::shared_ptr<IAdsIVDisplayer> adsIVDisplayer;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/StaticInstance.h"
@@ -30,6 +32,11 @@ public:
     // Shows the offer; ends when the player closes it or buys.
     engine::Task<void> ShowAndWaitToContinue(int placementID);
 
+    // The placements remote configuration enables, in the order it sent
+    // them; none until it has.
+    void OnGetPlacementIds(const std::vector<int>& _ids) { enabledPlacementIds = _ids; }
+
     bool acceptsPlacements = false;
+    std::optional<std::vector<int>> enabledPlacementIds;
     std::shared_ptr<RemoveAdsPopupView> view;
 };

@@ -1,0 +1,3 @@
+#include "game/cloud/DOOnExitApplication.h"
+
+void DOOnExitApplication::describe(engine::TypeBuilder<DOOnExitApplication>&) {}

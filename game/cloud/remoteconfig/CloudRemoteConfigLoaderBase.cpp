@@ -1,0 +1,3 @@
+#include "game/cloud/remoteconfig/CloudRemoteConfigLoaderBase.h"
+
+void CloudRemoteConfigLoaderBase::describe(engine::TypeBuilder<CloudRemoteConfigLoaderBase>&) {}
