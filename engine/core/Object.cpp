@@ -76,12 +76,31 @@ void Object::setParent(Object* parent, bool keepWorldPose)
 
 void Object::setAsFirstSibling()
 {
-    std::vector<std::unique_ptr<Object>>& siblings = parent_ ? parent_->children_ : scene().roots;
+    setSiblingIndex(0);
+}
+
+std::size_t Object::siblingIndex() const
+{
+    const std::vector<std::unique_ptr<Object>>& siblings = parent_ ? parent_->children_ : scene().roots;
     const auto self =
         std::find_if(siblings.begin(), siblings.end(),
                      [this](const std::unique_ptr<Object>& sibling) { return sibling.get() == this; });
-    if (self != siblings.end()) {
-        std::rotate(siblings.begin(), self, std::next(self));
+    return static_cast<std::size_t>(std::distance(siblings.begin(), self));
+}
+
+void Object::setSiblingIndex(std::size_t index)
+{
+    std::vector<std::unique_ptr<Object>>& siblings = parent_ ? parent_->children_ : scene().roots;
+    const std::size_t from = siblingIndex();
+    if (from >= siblings.size()) {
+        return;
+    }
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    const auto at = [&siblings](std::size_t i) { return siblings.begin() + static_cast<std::ptrdiff_t>(i); };
+    if (to < from) {
+        std::rotate(at(to), at(from), at(from + 1));
+    } else if (to > from) {
+        std::rotate(at(from), at(from + 1), at(to + 1));
     }
 }
 

@@ -60,6 +60,10 @@ public:
     // First among its siblings (its parent's children, or its scene's roots):
     // drawn first and hit last of them.
     void setAsFirstSibling();
+    // Its place among its siblings, from 0; moving it past the last puts it
+    // last.
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
     bool isAncestorOf(const Object& other) const;
 
     // Components

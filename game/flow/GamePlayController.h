@@ -108,6 +108,9 @@ public:
     engine::Routine TweenToTransform(engine::Ref<engine::Object> tweenTransform, engine::Vector3 pos,
                                      engine::Vector3 euler, float duration);
     engine::Routine TweenPlayerPosition(engine::Ref<engine::Object> point, float duration);
+    // Three seconds on, the navigation mesh is rebuilt, a step a frame, for
+    // what the level moved meanwhile.
+    engine::Routine ScanDelayed();
     // Switches the camera look's object off.
     void DisableCameraWithDelayBetweenScenes();
 

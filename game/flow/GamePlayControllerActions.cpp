@@ -13,6 +13,7 @@
 #include "engine/core/TaskBridge.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
 #include "game/flow/CurrentGameScene.h"
@@ -25,6 +26,9 @@
 #include "game/world/puzzles/PuzlesManager.h"
 
 namespace {
+
+// How long after it is asked the navigation mesh is rebuilt.
+constexpr double kScanDelaySeconds = 3.0;
 
 std::string upperCase(std::string text)
 {
@@ -507,4 +511,12 @@ engine::Routine GamePlayController::TweenPlayerPosition(engine::Ref<engine::Obje
         }
     }
     co_await engine::wait::seconds(duration);
+}
+
+engine::Routine GamePlayController::ScanDelayed()
+{
+    co_await engine::wait::seconds(kScanDelaySeconds);
+    engine::Navigation& navigation = engine::Runtime::current()->service<engine::Navigation>();
+    navigation.rescan();
+    co_await engine::wait::whileTrue([&navigation] { return navigation.rescanning(); });
 }

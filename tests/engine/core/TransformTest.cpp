@@ -62,6 +62,35 @@ TEST_F(TransformTest, ParentingKeepsTheWorldPoseOrTheLocalOne)
     EXPECT_EQ(parent->findChild("Other"), other);
 }
 
+TEST_F(TransformTest, AChildMovesToASiblingPlaceAndPastTheLastItGoesLast)
+{
+    start(0);
+    engine::Ref<engine::Object> parent = world().createObject("Parent");
+    std::vector<engine::Ref<engine::Object>> children;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        children.push_back(world().createObject(name));
+        children.back()->setParent(parent.get(), false);
+    }
+    const auto order = [&parent] {
+        std::string names;
+        for (std::size_t i = 0; i < parent->childCount(); ++i) {
+            names += parent->child(i).name();
+        }
+        return names;
+    };
+    const struct {
+        const char* child;
+        std::size_t index;
+        const char* order;
+    } cases[]{{"C", 0, "CABD"}, {"C", 2, "ABCD"}, {"A", 3, "BCDA"}, {"B", 99, "CDAB"}, {"D", 1, "CDAB"}};
+    for (const auto& c : cases) {
+        engine::Ref<engine::Object> moved = parent->findChild(c.child);
+        moved->setSiblingIndex(c.index);
+        EXPECT_EQ(order(), c.order) << c.child << " to " << c.index;
+        EXPECT_EQ(moved->siblingIndex(), std::min<std::size_t>(c.index, 3));
+    }
+}
+
 TEST_F(TransformTest, ParentingAnObjectToItselfOrIntoItsOwnSubtreeIsRefusedByName)
 {
     start(0);
