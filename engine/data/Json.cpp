@@ -58,6 +58,8 @@ nlohmann::ordered_json readJsonFile(const std::filesystem::path& path)
         // The library's text carries the line and column of the fault.
         throw JsonFileError(path, "invalid JSON in '" + path.string() + "'" + describeParseError(error),
                             error.byte);
+    } catch (const nlohmann::ordered_json::out_of_range&) {
+        throw JsonFileError(path, "invalid JSON in '" + path.string() + "': " + kNumberOutOfRange);
     }
 }
 

@@ -30,6 +30,9 @@ private:
 // parsing value - invalid literal"), never quoting the text read, which may
 // hold a secret or a player's data.
 std::string describeParseError(const nlohmann::json::parse_error& error);
+// What a text whose number overflows a double (1e400) is, as the library
+// reports it apart from its parse errors.
+inline constexpr const char* kNumberOutOfRange = "a number is out of range";
 
 // Members keep the order of the file.
 // Throws FileError when the file cannot be read, JsonFileError when it is not JSON.

@@ -244,6 +244,9 @@ void Preferences::load()
     } catch (const nlohmann::json::parse_error& error) {
         moveAside("invalid JSON in preferences file '" + file_.string() + "'" + describeParseError(error));
         return;
+    } catch (const nlohmann::json::out_of_range&) {
+        moveAside("invalid JSON in preferences file '" + file_.string() + "': " + kNumberOutOfRange);
+        return;
     }
     const auto misshapen = [this](std::string_view problem) {
         moveAside("wrongly shaped preferences file '" + file_.string() + "': " + std::string(problem));

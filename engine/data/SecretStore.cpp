@@ -56,6 +56,9 @@ Secrets readSecrets(const std::filesystem::path& file)
     } catch (const Json::parse_error& error) {
         moveAside(file, "is not valid JSON" + describeParseError(error));
         return secrets;
+    } catch (const Json::out_of_range&) {
+        moveAside(file, std::string("is not valid JSON: ") + kNumberOutOfRange);
+        return secrets;
     }
     if (!json.is_object()) {
         moveAside(file, "is not a JSON object");

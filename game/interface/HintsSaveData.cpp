@@ -110,6 +110,9 @@ HintsSaveData HintsSaveData::FromJson(const std::string& text)
     } catch (const Json::parse_error& error) {
         throw HintsSaveDataError(std::string(kPreferenceKey) + ": not JSON" +
                                  engine::describeParseError(error));
+    } catch (const Json::out_of_range&) {
+        // A number beyond what a double holds ("2E891").
+        throw HintsSaveDataError(std::string(kPreferenceKey) + ": " + engine::kNumberOutOfRange);
     }
     if (!document.is_object()) {
         fail("the document", "is not an object");

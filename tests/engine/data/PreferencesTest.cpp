@@ -125,6 +125,7 @@ TEST_F(PreferencesTest, BrokenFileIsMovedAsideAndTheStoreStartsEmpty)
         R"({"a": {"string": 4}})",
         R"({"a": {"float": "many"}})",
         R"({"a": {"float": 1e300}})", // no float holds it: casting it was undefined
+        R"({"a": {"float": 1e400}})", // no double holds it: the reader threw past its checks
         R"({"good": {"int": 1}, "a": {}})",
     };
     for (const char* text : broken) {

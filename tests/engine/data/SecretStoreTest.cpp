@@ -42,8 +42,8 @@ TEST(SecretStoreTest, ABrokenFileIsMovedAsideAndNeverLogsAValue)
 {
     engine::testing::TempFolder folder;
     const auto file = folder / SecretStore::kFileName;
-    for (const std::string broken :
-         {"not json", "[1, 2]", "{\"saveKey\": 5}", "{\"saveKey\": \"OLDSECRETcutoff"}) {
+    for (const std::string broken : {"not json", "[1, 2]", "{\"saveKey\": 5}",
+                                     "{\"saveKey\": \"OLDSECRETcutoff", "{\"saveKey\": 2E891}"}) {
         engine::Files::writeAtomic(file, broken, engine::FileAccess::UserOnly);
         engine::LogCapture log;
         SecretStore store(file);
@@ -57,7 +57,7 @@ TEST(SecretStoreTest, ABrokenFileIsMovedAsideAndNeverLogsAValue)
         engine::Files::remove(file);
     }
     // Each broken version is kept, none overwritten.
-    EXPECT_EQ(engine::Files::list(folder.path(), "secrets.json.broken*").size(), 4u);
+    EXPECT_EQ(engine::Files::list(folder.path(), "secrets.json.broken*").size(), 5u);
     EXPECT_EQ(modeOf(folder / "secrets.json.broken"), 0600u);
 
     // Cut off inside a value: the position is told, the value is not.

@@ -71,6 +71,8 @@ TEST(HintsSaveData, ATextThatCannotBeReadNamesTheKeyAndTheMemberNeverTheText)
         {"{\"items\":[{\"id\":3},{\"id\":4,\"linked\":1.5}]}",
          "hints_data: items[1].linked is not a whole number"},
         {"{\"puzles\":[{\"id\":5,\"info\":true}]}", "hints_data: puzles[0].info is not a whole number"},
+        {"2.65042E891", "hints_data: a number is out of range"},
+        {"{\"items\":[{\"id\":1e400}]}", "hints_data: a number is out of range"},
     };
     for (const auto& bad : cases) {
         try {
