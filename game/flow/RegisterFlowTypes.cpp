@@ -9,6 +9,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GameOverWindowController.h"
 #include "game/flow/GamePlayController.h"
+#include "game/flow/GameplayControllerNeighborhood.h"
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/LogoBehaviour.h"
 #include "game/flow/MusicManager.h"
@@ -27,6 +28,7 @@ void RegisterFlowTypes(engine::ComponentRegistry& components)
     engine::registerComponent<GameManager>(components, "GameManager");
     engine::registerComponent<GameOverWindowController>(components, "GameOverWindowController");
     engine::registerComponent<GamePlayController>(components, "GamePlayController");
+    engine::registerComponent<GameplayControllerNeighborhood>(components, "GameplayControllerNeighborhood");
     engine::registerComponent<GameplayPauseController>(components, "GameplayPauseController");
     engine::registerComponent<LogoBehaviour>(components, "LogoBehaviour");
     engine::registerComponent<MusicManager>(components, "MusicManager");
