@@ -1,10 +1,12 @@
 #include "game/flow/RegisterFlowTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/flow/AnimateUVs.h"
 #include "game/flow/CustomAmbientAudio.h"
 #include "game/flow/CustomAmbientAudioZone.h"
 #include "game/flow/CutSceneBetweenScenesBehaviour.h"
 #include "game/flow/CutSceneSubtitlesBehaviour.h"
+#include "game/flow/EasterEggsManager.h"
 #include "game/flow/FirstMenuController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameOverWindowController.h"
@@ -20,10 +22,12 @@
 
 void RegisterFlowTypes(engine::ComponentRegistry& components)
 {
+    engine::registerComponent<AnimateUVs>(components, "AnimateUVs");
     engine::registerComponent<CustomAmbientAudio>(components, "CustomAmbientAudio");
     engine::registerComponent<CustomAmbientAudioZone>(components, "CustomAmbientAudioZone");
     engine::registerComponent<CutSceneBetweenScenesBehaviour>(components, "CutSceneBetweenScenesBehaviour");
     engine::registerComponent<CutSceneSubtitlesBehaviour>(components, "CutSceneSubtitlesBehaviour");
+    engine::registerComponent<EasterEggsManager>(components, "EasterEggsManager");
     engine::registerComponent<FirstMenuController>(components, "FirstMenuController");
     engine::registerComponent<GameManager>(components, "GameManager");
     engine::registerComponent<GameOverWindowController>(components, "GameOverWindowController");
