@@ -24,6 +24,8 @@ public:
         }
     }
     Port* get() const { return owner_ ? port_ : nullptr; }
+    // The component behind the port; empty when the slot is.
+    Ref<Component> owner() const { return owner_; }
 
 private:
     Port* port_ = nullptr;

@@ -1,14 +1,17 @@
 #include "game/flow/RegisterFlowTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/flow/AnimateUVs.h"
 #include "game/flow/CustomAmbientAudio.h"
 #include "game/flow/CustomAmbientAudioZone.h"
 #include "game/flow/CutSceneBetweenScenesBehaviour.h"
 #include "game/flow/CutSceneSubtitlesBehaviour.h"
+#include "game/flow/EasterEggsManager.h"
 #include "game/flow/FirstMenuController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameOverWindowController.h"
 #include "game/flow/GamePlayController.h"
+#include "game/flow/GameplayControllerNeighborhood.h"
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/LogoBehaviour.h"
 #include "game/flow/MusicManager.h"
@@ -20,14 +23,17 @@
 
 void RegisterFlowTypes(engine::ComponentRegistry& components)
 {
+    engine::registerComponent<AnimateUVs>(components, "AnimateUVs");
     engine::registerComponent<CustomAmbientAudio>(components, "CustomAmbientAudio");
     engine::registerComponent<CustomAmbientAudioZone>(components, "CustomAmbientAudioZone");
     engine::registerComponent<CutSceneBetweenScenesBehaviour>(components, "CutSceneBetweenScenesBehaviour");
     engine::registerComponent<CutSceneSubtitlesBehaviour>(components, "CutSceneSubtitlesBehaviour");
+    engine::registerComponent<EasterEggsManager>(components, "EasterEggsManager");
     engine::registerComponent<FirstMenuController>(components, "FirstMenuController");
     engine::registerComponent<GameManager>(components, "GameManager");
     engine::registerComponent<GameOverWindowController>(components, "GameOverWindowController");
     engine::registerComponent<GamePlayController>(components, "GamePlayController");
+    engine::registerComponent<GameplayControllerNeighborhood>(components, "GameplayControllerNeighborhood");
     engine::registerComponent<GameplayPauseController>(components, "GameplayPauseController");
     engine::registerComponent<LogoBehaviour>(components, "LogoBehaviour");
     engine::registerComponent<MusicManager>(components, "MusicManager");

@@ -1,0 +1,54 @@
+#include "game/flow/EasterEggsManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+engine::StaticInstance<EasterEggsManager> EasterEggsManager::instance;
+
+namespace {
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+} // namespace
+
+void EasterEggsManager::describe(engine::TypeBuilder<EasterEggsManager>& type)
+{
+    type.field("easterEggs", &EasterEggsManager::easterEggs)
+        .method("RemoveSelectedChannel", &EasterEggsManager::RemoveSelectedChannel);
+}
+
+void EasterEggsManager::awake()
+{
+    instance.claim(*this);
+}
+
+void EasterEggsManager::onDestroy()
+{
+    instance.release(*this);
+}
+
+std::optional<EasterEggData> EasterEggsManager::GetChannelByName(std::string_view txt) const
+{
+    const auto found = std::ranges::find_if(easterEggs, [txt](const EasterEggData& channel) {
+        return equalIgnoringCase(channel.channelKey, txt);
+    });
+    if (found == easterEggs.end()) {
+        return std::nullopt;
+    }
+    return *found;
+}
+
+void EasterEggsManager::SelectEasterEgg(const EasterEggData& selected)
+{
+    selectedEE = selected;
+    cinemaEnabled = true;
+}
+
+void EasterEggsManager::RemoveSelectedChannel()
+{
+    cinemaEnabled = false;
+}

@@ -1,0 +1,245 @@
+// The shipped first level as a run from the menu plays it: the intro under
+// its date title, which a skip ends at once; a catch that starts the level
+// again; the level's parts of the complete-game animation and the sequel
+// banner, on their clocks.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/data/Preferences.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/timeline/TimelineDirector.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/flow/FirstMenuController.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GameplayControllerNeighborhood.h"
+#include "game/flow/MusicManager.h"
+#include "game/flow/SubtitlesManager.h"
+#include "game/flow/TransitionManager.h"
+#include "game/interface/CompleteGameWindowController.h"
+#include "game/interface/GameUIManager.h"
+#include "game/world/player/PlayerController.h"
+#include "game/world/player/SimpleSmoothMouseLook.h"
+#include "tests/support/RuntimeTest.h"
+
+namespace {
+
+// Binary-exact frames; each wait of a routine may end a frame late.
+constexpr double kFrame = 1.0 / 32.0;
+constexpr double kTolerance = 4 * kFrame;
+
+class FirstLevelTest : public enginetest::RuntimeTest {
+protected:
+    FirstLevelTest() : RuntimeTest("first-level", GAME_CONTENT_DIR)
+    {
+        useSeed(3);
+        useFrame(kFrame);
+    }
+
+    // From the logo through Play into the first level, its intro started;
+    // no advert fills, so none covers the level.
+    void playFromTheMenu()
+    {
+        std::ofstream(dataFolder() / "adverts.json")
+            << R"({"interstitial": {"fills": false}, "appOpen": {"fills": false}, "rewarded": {"fills": false}})";
+        runtime().preferences().setInt("language", 1);
+        runtime().preferences().setInt("Age", 18);
+        start(0);
+        ASSERT_TRUE(
+            stepUntil([this] { return activeScene() == 2 && settled() && FirstMenuController::instance; }));
+        FirstMenuController::instance->OnLoadGame();
+        ASSERT_TRUE(stepUntil([this] { return activeScene() == 3 && controller(); }));
+        ASSERT_TRUE(stepUntil([this] { return intro().isPlaying(); }));
+    }
+
+    bool stepUntil(const std::function<bool()>& done, double limit = 60.0)
+    {
+        return framesUntil(done, static_cast<int>(limit / kFrame)) < static_cast<int>(limit / kFrame) ||
+               done();
+    }
+    double now() { return runtime().time().unscaledTime(); }
+    int activeScene() { return world().activeScene().index; }
+    bool settled()
+    {
+        return TransitionManager::instance && !TransitionManager::instance->loading &&
+               !world().sceneLoadPending();
+    }
+    GameplayControllerNeighborhood* controller()
+    {
+        return dynamic_cast<GameplayControllerNeighborhood*>(GamePlayController::instance.get());
+    }
+    engine::TimelineDirector& intro() { return *controller()->playerStartAnimation; }
+    bool titleShown() { return SubtitlesManager::instance->title->object().activeSelf(); }
+    bool skipButtonShown() { return GameUIManager::isShown(GameUIManager::instance->skipIntroButton); }
+    bool playerFree()
+    {
+        return PlayerController::instance->canMove && SimpleSmoothMouseLook::instance->canLook;
+    }
+    bool windowTakesClicks()
+    {
+        return controller()->room_window->getComponent<engine::Collider>()->enabled();
+    }
+};
+
+TEST_F(FirstLevelTest, TheIntroPlaysUnderItsTitleWithThePlayerHeldThenHandsHimTheLevel)
+{
+    playFromTheMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(GameUIManager::instance->cutSceneEnabled);
+    EXPECT_FALSE(playerFree());
+    EXPECT_TRUE(titleShown());
+    EXPECT_EQ(SubtitlesManager::instance->title->text(), "October 31st, 11:48 p.m.");
+    EXPECT_FALSE(skipButtonShown());
+    seconds(1.1);
+    EXPECT_TRUE(skipButtonShown()) << "the skip button comes after a second";
+
+    ASSERT_TRUE(stepUntil([this] { return !intro().object().activeSelf(); }, intro().duration() + 1.0));
+    EXPECT_FALSE(GameUIManager::instance->cutSceneEnabled);
+    EXPECT_FALSE(skipButtonShown());
+    EXPECT_TRUE(playerFree());
+    EXPECT_FALSE(controller()->skipIntro);
+    EXPECT_TRUE(MusicManager::instance->musicIsPlaying);
+    EXPECT_FALSE(windowTakesClicks()) << "the tutorial starts, and its window step opens the window";
+}
+
+TEST_F(FirstLevelTest, SkippingTheIntroEndsTheTitleAtOnceAndStillStartsTheTutorialAndTheMusic)
+{
+    playFromTheMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    seconds(2.0);
+    ASSERT_TRUE(titleShown());
+    const double skippedAt = now();
+    controller()->SkipIntro();
+    frames(1);
+    EXPECT_FALSE(titleShown()) << "the title ends at once";
+    EXPECT_DOUBLE_EQ(intro().time(), intro().duration());
+    ASSERT_TRUE(stepUntil([this] { return playerFree(); }, 1.0));
+    EXPECT_LE(now() - skippedAt, 2.5 * kFrame) << "the player plays within two frames";
+    EXPECT_FALSE(intro().object().activeSelf());
+    EXPECT_FALSE(controller()->mantasItem->activeSelf()) << "the blankets are on the bed, not in the hand";
+    EXPECT_FALSE(controller()->skipIntro);
+    EXPECT_FALSE(GameUIManager::instance->cutSceneEnabled);
+    EXPECT_TRUE(MusicManager::instance->musicIsPlaying);
+    EXPECT_FALSE(windowTakesClicks());
+}
+
+TEST_F(FirstLevelTest, ACatchStartsTheFirstLevelAgainWithAOneSecondFadeAndUsesNoLife)
+{
+    playFromTheMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    controller()->SkipIntro();
+    seconds(0.5);
+    std::vector<int> loads;
+    const engine::Subscription loaded = world().sceneLoaded.subscribe(
+        [&loads](const engine::SceneHandle& scene) { loads.push_back(scene.index); });
+    const double caughtAt = now();
+    controller()->startRoutine("OnGetCatched");
+    ASSERT_TRUE(stepUntil([] { return TransitionManager::instance->loading; }, 1.0));
+    EXPECT_EQ(TransitionManager::instance->targetScene, 3);
+    EXPECT_EQ(GameManager::instance->usedLifesAmount, 0);
+    const engine::CanvasGroup& fade = *TransitionManager::instance->fadeContent;
+    ASSERT_TRUE(stepUntil([&fade] { return fade.alpha() >= 1.0f; }, 3.0));
+    EXPECT_NEAR(now() - caughtAt, 1.0, kTolerance) << "the level fades out over a second";
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+    world().sceneLoaded.unsubscribe(loaded);
+    EXPECT_EQ(loads, std::vector<int>{3}) << "the hut is not used";
+}
+
+// The final animation's part: how long it runs, when the rate button, the
+// other buttons and the final camera come, counted from its start.
+struct FinalCase {
+    const char* name;
+    int finalCutSceneIndex;
+    int rated;
+    double ends;
+    double rateButtonAt; // < 0: never shown
+    double otherButtonsAt;
+    double finalCameraAt; // < 0: the part ends before it
+};
+
+void PrintTo(const FinalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FinalAnimationTest : public FirstLevelTest, public ::testing::WithParamInterface<FinalCase> {};
+
+TEST_P(FinalAnimationTest, RunsOnItsClock)
+{
+    const FinalCase& c = GetParam();
+    playFromTheMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    controller()->SkipIntro();
+    seconds(0.5);
+    runtime().preferences().setInt(GameplayControllerNeighborhood::rateGameKey, c.rated);
+    GameManager::instance->finalCutSceneIndex = c.finalCutSceneIndex;
+    CompleteGameWindowController& window = *CompleteGameWindowController::instance;
+    engine::Object& finalCamera = *controller()->finalCamera;
+    const double startedAt = now();
+    const engine::RoutineHandle part = controller()->startRoutine("PlayFinalAnimation");
+    frames(1);
+    EXPECT_TRUE(controller()->finalAnimation->isPlaying());
+    EXPECT_FALSE(PlayerController::instance->object().activeSelf()) << "the player is hidden";
+    EXPECT_FALSE(controller()->van_gameplay->activeSelf());
+
+    double rateButtonAt = -1.0;
+    double otherButtonsAt = -1.0;
+    double finalCameraAt = -1.0;
+    const auto seen = [this, startedAt](double& at, bool shown) {
+        if (at < 0.0 && shown) {
+            at = now() - startedAt;
+        }
+    };
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            seen(rateButtonAt, window.rateButton->activeInHierarchy());
+            seen(otherButtonsAt,
+                 window.backButton->activeInHierarchy() && window.mk1Button->activeInHierarchy());
+            seen(finalCameraAt, finalCamera.activeInHierarchy());
+            return !part.running();
+        },
+        40.0));
+    EXPECT_NEAR(now() - startedAt, c.ends, kTolerance);
+    EXPECT_NEAR(rateButtonAt, c.rateButtonAt, kTolerance);
+    EXPECT_NEAR(otherButtonsAt, c.otherButtonsAt, kTolerance);
+    EXPECT_NEAR(finalCameraAt, c.finalCameraAt, kTolerance);
+    if (c.finalCameraAt >= 0.0) {
+        EXPECT_EQ(finalCamera.parent(), engine::Ref<engine::Object>{})
+            << "the final camera leaves the animation";
+        EXPECT_FLOAT_EQ(finalCamera.getComponent<engine::Camera>()->depth(), 5.0f);
+        EXPECT_FALSE(controller()->finalAnimation->object().activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, FinalAnimationTest,
+                         ::testing::Values(FinalCase{"FirstPart", 1, 0, 17.0, -1.0, -1.0, -1.0},
+                                           FinalCase{"LastPartNotRated", 3, 0, 23.0, 8.0, 11.0, 23.0},
+                                           FinalCase{"LastPartRated", 3, 1, 23.0, -1.0, 8.0, 23.0}),
+                         [](const ::testing::TestParamInfo<FinalCase>& param) {
+                             return std::string(param.param.name);
+                         });
+
+TEST_F(FirstLevelTest, TheSequelBannerShowsNineSecondsOnForSix)
+{
+    playFromTheMenu();
+    ASSERT_FALSE(HasFatalFailure());
+    engine::Object& banner = *GameUIManager::instance->sequelBanner;
+    controller()->startRoutine("ShowSequelBanner");
+    seconds(8.9);
+    EXPECT_FALSE(banner.activeSelf());
+    seconds(0.2);
+    EXPECT_TRUE(banner.activeSelf());
+    seconds(5.8);
+    EXPECT_TRUE(banner.activeSelf());
+    seconds(0.2);
+    EXPECT_FALSE(banner.activeSelf());
+}
+
+} // namespace
