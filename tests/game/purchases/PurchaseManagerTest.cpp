@@ -27,7 +27,11 @@ namespace {
 class CloudDouble final : public ICloudInitializer {
 public:
     engine::Event<>& OnInitializeCloudSuccessEvent() override { return success; }
+    engine::Event<>& OnInitializeCloudFailedEvent() override { return failed; }
+    bool UpdateCloudOnExit() const override { return false; }
+    void SetUpdateCloudOnExit(bool) override {}
     engine::Event<> success;
+    engine::Event<> failed;
 };
 
 // The purchase manager of the set-up scene over the simulated store: a
