@@ -18,8 +18,8 @@
 #include "game/interface/AgePopup.h"
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/NoAdsManager.h"
-#include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/purchases/RemoveAdsPopup.h"
 
 engine::StaticInstance<FirstMenuController> FirstMenuController::instance;
 

@@ -21,8 +21,8 @@
 #include "game/monetization/AdsManager.h"
 #include "game/monetization/NoAdsDisplayer.h"
 #include "game/monetization/NoAdsManager.h"
-#include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/purchases/RemoveAdsPopup.h"
 #include "game/shared/LevelScenes.h"
 #include "game/world/puzzles/PuzlesManager.h"
 

@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
+#include "game/shared/GamePorts.h"
 
 engine::StaticInstance<GameplayPauseController> GameplayPauseController::instance;
 
@@ -21,10 +22,12 @@ void GameplayPauseController::describe(engine::TypeBuilder<GameplayPauseControll
 void GameplayPauseController::awake()
 {
     instance.claim(*this);
+    GamePorts::current().gamePause.attach(*this, *this);
 }
 
 void GameplayPauseController::onDestroy()
 {
+    GamePorts::current().gamePause.detach(*this);
     instance.release(*this);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/StaticInstance.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/shared/GamePausePort.h"
 
 namespace engine {
 class Object;
@@ -12,7 +13,7 @@ class Text;
 
 // Stops the game while the pause window, or a popup that needs the game
 // stopped, is open: game time stands still and all audio is paused.
-class GameplayPauseController : public engine::Component {
+class GameplayPauseController : public engine::Component, public GamePausePort {
 public:
     static void describe(engine::TypeBuilder<GameplayPauseController>& type);
     static engine::StaticInstance<GameplayPauseController> instance;
@@ -21,8 +22,8 @@ public:
     void onDestroy() override;
 
     // With showPopup the window opens with the lives left.
-    void OnPaused(bool showPopup);
-    void OnExitPause();
+    void OnPaused(bool showPopup) override;
+    void OnExitPause() override;
     void OnContinue() { OnExitPause(); }
     void BackToMenu() { OnExitPause(); }
 

@@ -3,8 +3,6 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/di/InstallerRegistry.h"
 #include "game/monetization/AdsManager.h"
-#include "game/monetization/RemoveAdsBanner.h"
-#include "game/monetization/RemoveAdsPopup.h"
 #include "game/monetization/ads/callbacks/MediationAOACallbacks.h"
 #include "game/monetization/ads/callbacks/MediationIVCallbacks.h"
 #include "game/monetization/ads/callbacks/MediationRVCallbacks.h"
@@ -29,8 +27,6 @@ void RegisterMonetizationTypes(engine::ComponentRegistry& components, engine::In
     engine::registerComponent<MediationAOADisplayer>(components, "MediationAOADisplayer");
     engine::registerComponent<MediationIVDisplayer>(components, "MediationIVDisplayer");
     engine::registerComponent<MediationRVDisplayer>(components, "MediationRVDisplayer");
-    engine::registerComponent<RemoveAdsBanner>(components, "RemoveAdsBanner");
-    engine::registerComponent<RemoveAdsPopup>(components, "RemoveAdsPopup");
     engine::registerComponent<ShowAOAOnAdReady>(components, "ShowAOAOnAdReady");
     engine::registerComponent<ShowIVOnStartDelayed>(components, "ShowIVOnStartDelayed");
     engine::registerComponent<ShowRVOnStartDelayed>(components, "ShowRVOnStartDelayed");

@@ -8,6 +8,8 @@
 #include "game/purchases/IAPMessagesWindowController.h"
 #include "game/purchases/IAPService.h"
 #include "game/purchases/PurchaseManager.h"
+#include "game/purchases/RemoveAdsBanner.h"
+#include "game/purchases/RemoveAdsPopup.h"
 
 void RegisterPurchasesTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers)
 {
@@ -16,6 +18,8 @@ void RegisterPurchasesTypes(engine::ComponentRegistry& components, engine::Insta
     engine::registerComponent<IAPMessagesWindowController>(components, "IAPMessagesWindowController");
     engine::registerComponent<IAPService>(components, "IAPService");
     engine::registerComponent<PurchaseManager>(components, "PurchaseManager");
+    engine::registerComponent<RemoveAdsBanner>(components, "RemoveAdsBanner");
+    engine::registerComponent<RemoveAdsPopup>(components, "RemoveAdsPopup");
 
     engine::registerInstaller<GameModuleIAP>(installers, "GameModuleIAP");
 }

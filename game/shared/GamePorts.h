@@ -2,6 +2,7 @@
 
 #include "engine/core/PortSlot.h"
 #include "game/shared/EnemyPort.h"
+#include "game/shared/GamePausePort.h"
 #include "game/shared/GameStatePort.h"
 #include "game/shared/HintRecordPorts.h"
 #include "game/shared/ItemsPort.h"
@@ -45,4 +46,5 @@ public:
     engine::PortSlot<PuzleRecordsPort> puzleRecords;
     engine::PortSlot<ItemRecordsPort> itemRecords;
     engine::PortSlot<RemoveAdsSettingPort> removeAdsSetting;
+    engine::PortSlot<GamePausePort> gamePause;
 };

@@ -24,10 +24,14 @@ std::string quoted(const std::string& text)
 
 } // namespace
 
-GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& logFile)
+GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& logFile,
+                const std::filesystem::path& contentFolder)
 {
-    // The shipped content, whatever the environment says.
-    std::string command = "env -u GAME_CONTENT_DIR " + quoted(GAME_EXECUTABLE);
+    // The shipped content unless told otherwise, whatever the environment says.
+    std::string command = contentFolder.empty()
+                              ? "env -u GAME_CONTENT_DIR "
+                              : "env GAME_CONTENT_DIR=" + quoted(contentFolder.string()) + " ";
+    command += quoted(GAME_EXECUTABLE);
     for (const std::string& argument : arguments) {
         command += " " + quoted(argument);
     }

@@ -13,9 +13,11 @@ struct GameRun {
     std::string output;
 };
 
-// Runs the game executable with `arguments` over the shipped content and
-// waits for it; its output goes to `logFile`.
-GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& logFile);
+// Runs the game executable with `arguments` over the shipped content, or
+// over `contentFolder` when one is given, and waits for it; its output goes
+// to `logFile`.
+GameRun runGame(const std::vector<std::string>& arguments, const std::filesystem::path& logFile,
+                const std::filesystem::path& contentFolder = {});
 
 // A fresh folder under the system's temporary folder, removed afterwards.
 class ScratchFolder {

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/cloud/remoteconfig/PlacementIdList.h"
-#include "game/monetization/RemoveAdsPopup.h"
+#include "game/purchases/RemoveAdsPopup.h"
 
 void GetIAPRemoveAdsPopUpPlacementsOnFetchStringParameterOnCloudRemoteConfig::describe(
     engine::TypeBuilder<GetIAPRemoveAdsPopUpPlacementsOnFetchStringParameterOnCloudRemoteConfig>& type)

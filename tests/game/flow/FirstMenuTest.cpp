@@ -10,7 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/TransitionManager.h"
-#include "game/monetization/RemoveAdsPopup.h"
+#include "game/purchases/RemoveAdsPopup.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/TestDoubles.h"
 
@@ -27,14 +27,25 @@ protected:
         return campaigns;
     }
 
-    // Starts, and lets the remove-ads offer accept placements before the menu opens.
+    // Starts; the offer shows at the first menu once, and at each return to
+    // the menu.
     void toMenuWithOffer()
     {
         runtime().preferences().setInt("language", 1);
         start(0);
         ASSERT_TRUE(stepUntil([] { return static_cast<bool>(RemoveAdsPopup::instance); }));
-        RemoveAdsPopup::instance->acceptsPlacements = true;
-        ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }));
+        RemoveAdsPopup::instance->popupFrequencyMinSeconds = 0;
+        RemoveAdsPopup::instance->OnGetPlacementIds({RemoveAdsPopup::onStartGameRemoveAdsPlacement_ID,
+                                                     RemoveAdsPopup::onBackToMenuRemoveAdsPlacement_ID});
+        ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && (offerOpen() || settled()); }));
+        frames(4);
+    }
+    static bool offerOpen() { return RemoveAdsPopup::instance->PopUp()->activeSelf(); }
+    // The player closes the open offer.
+    void closeOffer()
+    {
+        RemoveAdsPopup::instance->closeButton->onClick.invoke();
+        ASSERT_TRUE(stepUntil([this] { return settled(); }));
         frames(4);
     }
 
@@ -72,15 +83,19 @@ TEST_F(FirstMenuTest, TheRemoveAdsOfferComesOnceAndLaunchIsOfferedUntilItHasBeen
 {
     auto campaigns = bindCampaigns();
     toMenuWithOffer();
-    EXPECT_EQ(ads_.removeAdsPopup->calls, (std::vector<std::string>{"OnPlacementAsked 0", "Show 0"}));
+    ASSERT_TRUE(offerOpen());
+    EXPECT_EQ(RemoveAdsPopup::instance->LastPopupPlacementID(),
+              RemoveAdsPopup::onStartGameRemoveAdsPlacement_ID);
+    EXPECT_TRUE(campaigns->shown.empty()) << "the menu waits for the offer";
+    closeOffer();
     EXPECT_TRUE(GameManager::instance->removeAdsPopupShowed);
     EXPECT_EQ(campaigns->shown, std::vector<std::string>{"LAUNCH"});
 
-    ads_.removeAdsPopup->calls.clear();
-    RemoveAdsPopup::instance->acceptsPlacements = false;
+    // Only the first menu's placement, and one that could repeat: the menu does not ask again.
+    RemoveAdsPopup::instance->placementList = {{0, "", true, false, true}};
     startRun(GameMode::NORMAL);
     backToMenu();
-    EXPECT_EQ(countOf(ads_.removeAdsPopup->calls, "OnPlacementAsked 0"), 0);
+    EXPECT_FALSE(offerOpen());
     EXPECT_EQ(campaigns->shown, (std::vector<std::string>{"LAUNCH", "BACK_TO_MENU"}));
 }
 
@@ -89,12 +104,11 @@ TEST_F(FirstMenuTest, WithAdvertsRemovedTheOfferNeverShowsAndLaunchIsOfferedOnEv
     runtime().container().bind<IAdsManager>().toInstance(adsRemoved());
     auto campaigns = bindCampaigns();
     toMenuWithOffer();
+    EXPECT_FALSE(offerOpen());
     startRun(GameMode::NORMAL);
     backToMenu();
+    EXPECT_FALSE(offerOpen());
     EXPECT_FALSE(GameManager::instance->removeAdsPopupShowed);
-    for (const std::string& call : ads_.removeAdsPopup->calls) {
-        EXPECT_EQ(call.find("Show "), std::string::npos) << call;
-    }
     // Back in the menu the game manager's interstitial comes 0.5 s after the
     // load, the menu's own once the overlay is gone.
     EXPECT_EQ(campaigns->shown, (std::vector<std::string>{"LAUNCH", "BACK_TO_MENU", "LAUNCH"}));

@@ -22,7 +22,8 @@ bool FlowTest::stepUntil(const std::function<bool()>& done, double limit)
 {
     const double until = now() + limit;
     while (!done()) {
-        if (now() >= until) {
+        // A game that quit (a scene it could not load) steps no more.
+        if (now() >= until || runtime().hasQuit()) {
             return false;
         }
         runtime().step(frame());

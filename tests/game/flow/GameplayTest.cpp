@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/di/Container.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,7 @@
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/TransitionManager.h"
-#include "game/monetization/RemoveAdsPopup.h"
+#include "game/purchases/RemoveAdsPopup.h"
 #include "game/shared/GamePorts.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"
@@ -356,19 +357,28 @@ TEST_F(GameplayTest, CompletingTheGamePlaysTheFinalSequenceThroughTheFirstLevelT
                                         "Start Fade Out to Scene 3 with duration = 1", "Start Fade In"}));
 }
 
-TEST_F(GameplayTest, TheRemoveAdsOfferAfterACatchComesOnlyAtItsFrequency)
+TEST_F(GameplayTest, TheRemoveAdsOfferAfterACatchComesOnlyAtItsFrequencyAndHoldsTheCatchUntilClosed)
 {
     toMenu();
     startRun(GameMode::NORMAL);
     travelTo(4);
-    RemoveAdsPopup::instance->acceptsPlacements = true;
+    RemoveAdsPopup& offer = *RemoveAdsPopup::instance;
+    offer.OnGetPlacementIds({RemoveAdsPopup::OnDieRemoveAdsPlacement_ID});
     GameManager::instance->dieDisplayedAdAmount = RemoveAdsPopup::RemoveAdsPopupOnDie_AdFrequency - 1;
     catchPlayer();
-    EXPECT_EQ(countOf(ads_.removeAdsPopup->calls, "Show 2"), 0);
+    EXPECT_FALSE(offer.PopUp()->activeSelf());
 
     GameManager::instance->dieDisplayedAdAmount = RemoveAdsPopup::RemoveAdsPopupOnDie_AdFrequency;
-    catchPlayer();
-    EXPECT_EQ(countOf(ads_.removeAdsPopup->calls, "Show 2"), 1);
+    GamePlayController::instance->startRoutine("OnGetCatched");
+    ASSERT_TRUE(stepUntil([&offer] { return offer.PopUp()->activeSelf(); }, 5.0));
+    EXPECT_EQ(offer.LastPopupPlacementID(), RemoveAdsPopup::OnDieRemoveAdsPlacement_ID);
+    EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 0.0) << "the offer pauses the level";
+    seconds(3.0);
+    EXPECT_FALSE(TransitionManager::instance->loading);
+
+    offer.closeButton->onClick.invoke();
+    ASSERT_TRUE(stepUntil([] { return TransitionManager::instance->loading; }, 1.0));
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
     EXPECT_EQ(GameManager::instance->dieDisplayedAdAmount, 0);
 }
 

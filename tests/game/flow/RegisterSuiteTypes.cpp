@@ -10,6 +10,7 @@
 #include "game/foundation/utils/RegisterUtilsTypes.h"
 #include "game/interface/RegisterInterfaceTypes.h"
 #include "game/monetization/RegisterMonetizationTypes.h"
+#include "game/purchases/RegisterPurchasesTypes.h"
 #include "game/world/puzzles/RegisterPuzzlesTypes.h"
 
 void RegisterSuiteTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers)
@@ -23,6 +24,7 @@ void RegisterSuiteTypes(engine::ComponentRegistry& components, engine::Installer
 
     RegisterUtilsTypes(components, installers);
     RegisterMonetizationTypes(components, installers);
+    RegisterPurchasesTypes(components, installers);
     RegisterInterfaceTypes(components);
     RegisterPuzzlesTypes(components);
     RegisterFlowTypes(components);

@@ -21,7 +21,7 @@
 #include "game/flow/remoteconfig/SetCutsceneIVOnFetchBoolParameterOnCloudRemoteConfig.h"
 #include "game/flow/remoteconfig/SetGhostModeIVRateOnFetchIntParameterOnCloudRemoteConfig.h"
 #include "game/monetization/AdsManager.h"
-#include "game/monetization/RemoveAdsPopup.h"
+#include "game/purchases/RemoveAdsPopup.h"
 #include "tests/game/flow/FlowFixture.h"
 
 namespace {
@@ -156,9 +156,18 @@ TEST_F(RemoteSettersTest, ThePlacementListWaitsForAPopupCreatedLateAndUselessTex
     placements.OnFetchParameterEvent.raise("2; x ;0;2");
     EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "Failed to parse ' x ' as an integer."));
 
-    ASSERT_TRUE(
-        stepUntil([] { return RemoveAdsPopup::instance && RemoveAdsPopup::instance->enabledPlacementIds; }));
-    EXPECT_EQ(*RemoveAdsPopup::instance->enabledPlacementIds, (std::vector<int>{2, 0, 2}));
+    // The set-up scene's offer authors placements 0, 1 and 3, all off.
+    const auto enabled = [] {
+        std::vector<int> ids;
+        for (const RemoveAdsPopupPlacement& placement : RemoveAdsPopup::instance->placementList) {
+            if (placement.enabled) {
+                ids.push_back(placement.ID);
+            }
+        }
+        return ids;
+    };
+    ASSERT_TRUE(stepUntil([&] { return RemoveAdsPopup::instance && !enabled().empty(); }));
+    EXPECT_EQ(enabled(), std::vector<int>{0});
 }
 
 } // namespace

@@ -14,7 +14,7 @@
 #include "game/flow/TransitionManager.h"
 #include "game/interface/CustomCheckboxBehaviour.h"
 #include "game/interface/GameUIManager.h"
-#include "game/monetization/RemoveAdsBanner.h"
+#include "game/purchases/RemoveAdsBanner.h"
 #include "game/shared/LevelScenes.h"
 #include "tests/game/flow/FlowFixture.h"
 #include "tests/game/flow/PortRecorder.h"

@@ -7,11 +7,10 @@
 #include "engine/di/Container.h"
 #include "game/monetization/AdsManagerRoutines.h"
 #include "game/monetization/IAdsIVDisplayer.h"
-#include "game/monetization/RemoveAdsPopupView.h"
 #include "tests/game/monetization/DisplayerDouble.h"
 
 // Test doubles of the advert side's ports: each keeps what it was told, in
-// order, one line a request ("CanDisplayAd LOSE_LIFE", "Show 2").
+// order, one line a request ("CanDisplayAd LOSE_LIFE").
 namespace monetizationtest {
 
 // An interstitial displayer that never has an advert, as the game's own.
@@ -45,34 +44,15 @@ public:
     std::vector<std::string> calls;
 };
 
-// An offer that closes at once, as if the player closed it.
-class RecordingRemoveAdsPopupView : public RemoveAdsPopupView {
-public:
-    void OnPlacementAsked(int placementID) override
-    {
-        calls.push_back("OnPlacementAsked " + std::to_string(placementID));
-    }
-    engine::Task<void> Show(int placementID) override
-    {
-        calls.push_back("Show " + std::to_string(placementID));
-        co_return;
-    }
-
-    std::vector<std::string> calls;
-};
-
 // One of each, bound in a run's container before its scenes wake.
 struct AdsRecorders {
     std::shared_ptr<RecordingIVDisplayer> interstitials = std::make_shared<RecordingIVDisplayer>();
     std::shared_ptr<RecordingAdsManagerRoutines> routines = std::make_shared<RecordingAdsManagerRoutines>();
-    std::shared_ptr<RecordingRemoveAdsPopupView> removeAdsPopup =
-        std::make_shared<RecordingRemoveAdsPopupView>();
 
     void bindTo(engine::Container& container) const
     {
         container.bind<IAdsIVDisplayer>().toInstance(interstitials);
         container.bind<AdsManagerRoutines>().toInstance(routines);
-        container.bind<RemoveAdsPopupView>().toInstance(removeAdsPopup);
     }
 };
 

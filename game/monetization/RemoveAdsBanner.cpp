@@ -1,3 +1,0 @@
-#include "game/monetization/RemoveAdsBanner.h"
-
-void RemoveAdsBanner::describe(engine::TypeBuilder<RemoveAdsBanner>&) {}
