@@ -9,6 +9,7 @@
 #include "game/shared/PlacementPort.h"
 #include "game/shared/PlayerPorts.h"
 #include "game/shared/RemoveAdsSettingPort.h"
+#include "game/shared/SettingsPort.h"
 #include "game/shared/VanScenePort.h"
 
 namespace engine {
@@ -45,4 +46,5 @@ public:
     engine::PortSlot<PuzleRecordsPort> puzleRecords;
     engine::PortSlot<ItemRecordsPort> itemRecords;
     engine::PortSlot<RemoveAdsSettingPort> removeAdsSetting;
+    engine::PortSlot<SettingsPort> settings;
 };
