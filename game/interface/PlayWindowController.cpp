@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/localization/Localization.h"
@@ -104,16 +105,20 @@ void PlayWindowController::OnSelectNewGameMode()
     }
     const engine::Localization& texts = engine::Runtime::current()->service<engine::Localization>();
     const bool withoutAdverts = mode == GameMode::GHOST && adsManager && adsManager->IsIVAdsRemoved();
+    std::string shown;
     for (std::size_t i = 0; i < data->rules.size() && i < gameModeRules.size(); ++i) {
         const GameModeRuleUI& row = gameModeRules[i];
+        const std::string rule =
+            texts.translate(withoutAdverts && i == 1 ? kGhostRuleWithoutAdverts : data->rules[i]);
         if (row.content) {
             row.content->setActive(true);
         }
         if (row.ruleText) {
-            const std::string& key = withoutAdverts && i == 1 ? kGhostRuleWithoutAdverts : data->rules[i];
-            row.ruleText->setText(texts.translate(key));
+            row.ruleText->setText(rule);
         }
+        shown += (shown.empty() ? "" : " | ") + rule;
     }
+    engine::Log::info("game mode " + engine::enumName(mode) + ": " + shown, logName());
 }
 
 const GameModeButton* PlayWindowController::GetCurrentGameModeButton() const
