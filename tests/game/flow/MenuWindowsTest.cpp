@@ -367,6 +367,36 @@ TEST_F(MenuWindowsTest, TheRateButtonRoutesItsKeyThenIsSpentAndRemembered)
         << "the key went to the router";
 }
 
+TEST_F(MenuWindowsTest, TheRouterKeysOpenAndCloseEveryWindowAndPickTheMode)
+{
+    author(R"([
+      {"id": 1, "name": "Router", "components": [{"type": "UIEventsManager"}]},
+      {"id": 2, "name": "Windows", "components": [
+        {"type": "PlayWindowController", "fields": {"window": {"ref": 3}}},
+        {"type": "MenuSettingsWindowController", "fields": {"window": {"ref": 4}}},
+        {"type": "LanguageWindowController", "fields": {"window": {"ref": 5}}},
+        {"type": "CreditsWindowController", "fields": {"window": {"ref": 6}}}]},
+      {"id": 3, "name": "Play window", "active": false},
+      {"id": 4, "name": "Settings window", "active": false},
+      {"id": 5, "name": "Language window", "active": false},
+      {"id": 6, "name": "Credits window", "active": false}
+    ])");
+    UIEventsManager& router = *UIEventsManager::instance;
+    const std::vector<std::pair<std::string, std::string>> windows{{"playsettings", "Play window"},
+                                                                   {"menusettings", "Settings window"},
+                                                                   {"languagesettings", "Language window"},
+                                                                   {"credits", "Credits window"}};
+    for (const auto& [key, window] : windows) {
+        router.OnClickedUI(key + "_clickopen", {}, "");
+        EXPECT_TRUE(object(window).activeSelf()) << key;
+        router.OnClickedUI(key + "_clickclose", {}, "");
+        EXPECT_FALSE(object(window).activeSelf()) << key;
+    }
+    router.OnClickedUI("playsettings_select_extrememode", {}, "");
+    EXPECT_EQ(settings_->mode, GameMode::EXTREME);
+    EXPECT_EQ(log_.count(engine::LogLevel::Warning), 0);
+}
+
 class AppRatingTest : public MenuWindowsTest {
 protected:
     void SetUp() override
