@@ -84,6 +84,7 @@ bool Localization::setCurrentLanguage(std::string_view name)
     }
     current_ = std::string(name);
     currentTable_ = &tableOf(current_);
+    Log::info("language: " + current_, kLogContext);
     languageChanged.raiseGuarded(current_);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/FakePlatform.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 void FakePlatform::setVersionText(std::string text)
@@ -110,6 +112,27 @@ void FakePlatform::open(const std::string& address)
 {
     std::lock_guard lock(mutex_);
     opened_.push_back(address);
+}
+
+void FakePlatform::setInstalledAppLinks(std::set<std::string> links)
+{
+    std::lock_guard lock(mutex_);
+    appLinks_ = std::move(links);
+}
+
+void FakePlatform::setInstalledAppCheckFails(bool fails)
+{
+    std::lock_guard lock(mutex_);
+    appCheckFails_ = fails;
+}
+
+bool FakePlatform::handles(const std::string& link) const
+{
+    std::lock_guard lock(mutex_);
+    if (appCheckFails_) {
+        throw std::runtime_error("the package manager is unavailable");
+    }
+    return appLinks_.count(link) > 0;
 }
 
 std::vector<std::string> FakePlatform::openedUrls() const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/platform/IApplicationInfo.h"
 #include "engine/platform/IDeviceIdentity.h"
+#include "engine/platform/IInstalledApps.h"
 #include "engine/platform/INetworkReachability.h"
 #include "engine/platform/IScreen.h"
 #include "engine/platform/IUrlOpener.h"
@@ -19,7 +21,8 @@ class FakePlatform final : public IApplicationInfo,
                            public IDeviceIdentity,
                            public INetworkReachability,
                            public IScreen,
-                           public IUrlOpener {
+                           public IUrlOpener,
+                           public IInstalledApps {
 public:
     FakePlatform() = default;
 
@@ -33,6 +36,9 @@ public:
     // Also resets the safe area to the whole screen.
     void setScreenSize(int width, int height);
     void setSafeArea(ScreenRect area);
+    // The links installed apps handle; with `fails` asking throws.
+    void setInstalledAppLinks(std::set<std::string> links);
+    void setInstalledAppCheckFails(bool fails);
 
     // The services.
     std::string versionText() const override;
@@ -45,6 +51,7 @@ public:
     int height() const override;
     ScreenRect safeArea() const override;
     void open(const std::string& address) override;
+    bool handles(const std::string& link) const override;
 
     // The addresses opened, in order.
     std::vector<std::string> openedUrls() const;
@@ -61,6 +68,8 @@ private:
     int height_ = 1080;
     ScreenRect safeArea_{0.0f, 0.0f, 1920.0f, 1080.0f};
     std::vector<std::string> opened_;
+    std::set<std::string> appLinks_;
+    bool appCheckFails_ = false;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/platform/PlatformServices.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/OpenableAddress.h"
 #include "engine/platform/SimulatedAdvertMediation.h"
 #include "engine/platform/SimulatedStore.h"
+#include "engine/platform/SimulatedStoreReview.h"
 
 namespace engine {
 namespace {
@@ -27,6 +29,12 @@ std::shared_ptr<T> required(std::shared_ptr<T> service, const char* name)
     return service;
 }
 
+// A desktop has no apps that take over links.
+class NoInstalledApps final : public IInstalledApps {
+public:
+    bool handles(const std::string&) const override { return false; }
+};
+
 } // namespace
 
 PlatformServices::PlatformServices(Runtime& runtime)
@@ -34,7 +42,7 @@ PlatformServices::PlatformServices(Runtime& runtime)
                              DesktopApplicationInfo::fromContent(runtime.options().contentFolder))),
       device_(std::make_shared<DesktopDeviceIdentity>(runtime.options().dataFolder)),
       network_(std::make_shared<DesktopNetworkReachability>()), screen_(std::make_shared<DesktopScreen>()),
-      urls_(std::make_shared<LoggedUrlOpener>())
+      urls_(std::make_shared<LoggedUrlOpener>()), apps_(std::make_shared<NoInstalledApps>())
 {
 }
 
@@ -57,10 +65,32 @@ SimulatedAdvertMediation& PlatformServices::useSimulatedAdverts(const AdvertSimu
 PurchaseStore& PlatformServices::store()
 {
     if (!store_) {
-        const std::filesystem::path& folder = runtime_.options().dataFolder;
-        useSimulatedStore(StoreSimulationSettings::readFrom(folder), StoreReceipts(folder));
+        useSimulatedStore(storeSettings(), StoreReceipts(runtime_.options().dataFolder));
     }
     return *store_;
+}
+
+const StoreSimulationSettings& PlatformServices::storeSettings()
+{
+    if (!storeSettings_) {
+        storeSettings_ = StoreSimulationSettings::readFrom(runtime_.options().dataFolder);
+    }
+    return *storeSettings_;
+}
+
+StoreReview& PlatformServices::storeReview()
+{
+    if (!review_) {
+        useSimulatedStoreReview(storeSettings().review);
+    }
+    return *review_;
+}
+
+SimulatedStoreReview& PlatformServices::useSimulatedStoreReview(const StoreReviewSimulationSettings& settings)
+{
+    auto simulated = std::make_shared<SimulatedStoreReview>(settings);
+    review_ = simulated;
+    return *simulated;
 }
 
 SimulatedStore& PlatformServices::useSimulatedStore(const StoreSimulationSettings& settings,
@@ -99,6 +129,11 @@ void PlatformServices::setScreen(std::shared_ptr<IScreen> screen)
     screen_ = required(std::move(screen), "screen");
 }
 
+void PlatformServices::setInstalledApps(std::shared_ptr<IInstalledApps> apps)
+{
+    apps_ = required(std::move(apps), "installed-app check");
+}
+
 void PlatformServices::setUrlOpener(std::shared_ptr<IUrlOpener> opener)
 {
     urls_ = required(std::move(opener), "address opener");
@@ -114,6 +149,19 @@ bool PlatformServices::openUrl(const std::string& address) const
     return true;
 }
 
+bool PlatformServices::appHandlesLink(const std::string& link) const
+{
+    if (application_->platform() != PlatformKind::Android) {
+        return false;
+    }
+    try {
+        return apps_->handles(link);
+    } catch (const std::exception& error) {
+        Log::warning("cannot ask whether an app handles " + quotedText(link) + ": " + error.what());
+        return false;
+    }
+}
+
 FakePlatform& PlatformServices::useFake()
 {
     const auto fake = std::make_shared<FakePlatform>();
@@ -122,6 +170,7 @@ FakePlatform& PlatformServices::useFake()
     network_ = fake;
     screen_ = fake;
     urls_ = fake;
+    apps_ = fake;
     return *fake;
 }
 

@@ -152,6 +152,11 @@ StoreSimulationSettings StoreSimulationSettings::fromJson(const Json& json, cons
     read.textMap("prices", settings.prices);
     read.textSet("unavailable", settings.unavailable);
     read.textSet("unknown", settings.unknown);
+    read.seconds("reviewDelay", settings.review.delay);
+    read.flag("reviewRequestSucceeds", settings.review.requestSucceeds);
+    read.text("reviewRequestError", settings.review.requestError);
+    read.flag("reviewLaunchSucceeds", settings.review.launchSucceeds);
+    read.text("reviewLaunchError", settings.review.launchError);
     return settings;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/data/Json.h"
+#include "engine/platform/SimulatedStoreReview.h"
 #include "engine/platform/StoreProduct.h"
 
 namespace engine {
@@ -55,6 +56,10 @@ struct StoreSimulationSettings {
     std::set<std::string> unavailable;
     // Product ids of the catalogue that the store does not know.
     std::set<std::string> unknown;
+
+    // The in-app review: reviewDelay, reviewRequestSucceeds,
+    // reviewRequestError, reviewLaunchSucceeds, reviewLaunchError.
+    StoreReviewSimulationSettings review;
 
     // The settings of <dataFolder>/store.json over the defaults; without the
     // file, the defaults. A file that cannot be read or is not a JSON object

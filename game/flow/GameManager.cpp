@@ -179,6 +179,7 @@ void GameManager::awake()
     instance.claim(*this);
     GamePorts::current().gameState.attach(*this, *this);
     GamePorts::current().removeAdsSetting.attach(*this, *this);
+    GamePorts::current().settings.attach(*this, *this);
     LevelScenes::current().setStandIns(levelStandIns);
     if (!object().transform().parent()) {
         world().keepAcrossLoads(object());
@@ -199,6 +200,7 @@ void GameManager::onDestroy()
 {
     GamePorts::current().gameState.detach(*this);
     GamePorts::current().removeAdsSetting.detach(*this);
+    GamePorts::current().settings.detach(*this);
     instance.release(*this);
 }
 
@@ -400,7 +402,7 @@ void GameManager::RefreshRemoveAds()
 {
     for (const engine::Ref<CustomCheckboxBehaviour>& box :
          world().findObjectsOfType<CustomCheckboxBehaviour>(true)) {
-        if (box->checkBoxType == static_cast<int>(CheckBoxType::REMOVE_ADS)) {
+        if (box->checkBoxType == CheckBoxType::REMOVE_ADS) {
             box->Refresh();
         }
     }

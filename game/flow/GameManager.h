@@ -13,6 +13,7 @@
 #include "game/shared/GameStatePort.h"
 #include "game/shared/PuzleTypes.h"
 #include "game/shared/RemoveAdsSettingPort.h"
+#include "game/shared/SettingsPort.h"
 
 // The one game-wide component of the run, made in the set-up scene and
 // kept across scene loads: the player's settings (each stored in the
@@ -21,7 +22,10 @@
 // between-level cutscene choice, the final cutscene sequence and the scene
 // hooks the transition manager calls. It is the game's state port while it
 // is the instance.
-class GameManager : public engine::Component, public GameStatePort, public RemoveAdsSettingPort {
+class GameManager : public engine::Component,
+                    public GameStatePort,
+                    public RemoveAdsSettingPort,
+                    public SettingsPort {
 public:
     static void describe(engine::TypeBuilder<GameManager>& type);
     static engine::StaticInstance<GameManager> instance;
@@ -52,9 +56,9 @@ public:
     void SetSettingsValue(CheckBoxType type, int v) override;
     float GetSettingsValue(SliderType type);
     void SetSettingsValue(SliderType type, float v);
-    void OnChangeSelectedGameMode(GameMode mode);
+    void OnChangeSelectedGameMode(GameMode mode) override;
     void OnChangeSelectedHintType(HintType type) override;
-    const GameModeData* GetGameModeData(GameMode mode) const;
+    const GameModeData* GetGameModeData(GameMode mode) const override;
     void RefreshRemoveAds();
     void SelectCurrentLanguageByName(const std::string& languageName);
     void OnSelectLanguage(bool reloadScene);
@@ -92,6 +96,9 @@ public:
     HintType selectedHintTypeNow() const override { return selectedHintType; }
     // RemoveAdsSettingPort
     bool adsRemovedNow() const override { return AdsRemoved; }
+    // SettingsPort
+    int settingsValueNow(CheckBoxType type) override { return GetSettingsValue(type); }
+    GameMode selectedGameModeNow() const override { return selectedGameMode; }
 
     int currentLifes() const { return totalLifeAmount - usedLifesAmount; }
     int DieDisplayedAdAmount() const { return dieDisplayedAdAmount; }

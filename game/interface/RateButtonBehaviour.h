@@ -1,13 +1,18 @@
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/TypeBuilder.h"
+#include "engine/core/Ref.h"
+#include "game/interface/UIButtonBehaviour.h"
 
-// The complete-game window's rate button: a click remembers that the player
-// went to rate the game (the stored int "rategame" = 1).
-class RateButtonBehaviour : public engine::Component {
+// A rate button: its tap goes to the router (normally "rate_clickevent",
+// the store's review), then the button is spent: no longer interactable,
+// its done content in place of its call to rate, and the stored int
+// "rategame" = 1.
+class RateButtonBehaviour : public UIButtonBehaviour {
 public:
     static void describe(engine::TypeBuilder<RateButtonBehaviour>& type);
 
-    void OnClick();
+    void OnClickUIButton() override;
+
+    engine::Ref<engine::Object> rateContent;
+    engine::Ref<engine::Object> rateDoneContent;
 };

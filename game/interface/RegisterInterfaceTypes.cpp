@@ -4,6 +4,7 @@
 #include "game/interface/AgePopup.h"
 #include "game/interface/AppRating.h"
 #include "game/interface/CompleteGameWindowController.h"
+#include "game/interface/CreditsWindowController.h"
 #include "game/interface/CustomCheckboxBehaviour.h"
 #include "game/interface/GameUIManager.h"
 #include "game/interface/HintPuzleBehaviour.h"
@@ -17,8 +18,12 @@
 #include "game/interface/HintsWindowController.h"
 #include "game/interface/InternetBlockPopup.h"
 #include "game/interface/Joystick.h"
+#include "game/interface/LanguageCheckBoxBehaviour.h"
+#include "game/interface/LanguageWindowController.h"
 #include "game/interface/MapSelectionItemBehaviour.h"
+#include "game/interface/MenuSettingsWindowController.h"
 #include "game/interface/MessagesManager.h"
+#include "game/interface/PlayWindowController.h"
 #include "game/interface/RateButtonBehaviour.h"
 #include "game/interface/ScrollController.h"
 #include "game/interface/SelectMapWindowController.h"
@@ -32,6 +37,7 @@ void RegisterInterfaceTypes(engine::ComponentRegistry& components)
     engine::registerComponent<AgePopup>(components, "AgePopup");
     engine::registerComponent<AppRating>(components, "AppRating");
     engine::registerComponent<CompleteGameWindowController>(components, "CompleteGameWindowController");
+    engine::registerComponent<CreditsWindowController>(components, "CreditsWindowController");
     engine::registerComponent<CustomCheckboxBehaviour>(components, "CustomCheckboxBehaviour");
     engine::registerComponent<GameUIManager>(components, "GameUIManager");
     engine::registerComponent<HintPuzleBehaviour>(components, "HintPuzleBehaviour");
@@ -45,8 +51,12 @@ void RegisterInterfaceTypes(engine::ComponentRegistry& components)
     engine::registerComponent<HintsWindowController>(components, "HintsWindowController");
     engine::registerComponent<InternetBlockPopup>(components, "InternetBlockPopup");
     engine::registerComponent<Joystick>(components, "Joystick");
+    engine::registerComponent<LanguageCheckBoxBehaviour>(components, "LanguageCheckBoxBehaviour");
+    engine::registerComponent<LanguageWindowController>(components, "LanguageWindowController");
     engine::registerComponent<MapSelectionItemBehaviour>(components, "MapSelectionItemBehaviour");
+    engine::registerComponent<MenuSettingsWindowController>(components, "MenuSettingsWindowController");
     engine::registerComponent<MessagesManager>(components, "MessagesManager");
+    engine::registerComponent<PlayWindowController>(components, "PlayWindowController");
     engine::registerComponent<RateButtonBehaviour>(components, "RateButtonBehaviour");
     engine::registerComponent<ScrollController>(components, "ScrollController");
     engine::registerComponent<SelectMapWindowController>(components, "SelectMapWindowController");

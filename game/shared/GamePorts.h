@@ -10,6 +10,7 @@
 #include "game/shared/PlacementPort.h"
 #include "game/shared/PlayerPorts.h"
 #include "game/shared/RemoveAdsSettingPort.h"
+#include "game/shared/SettingsPort.h"
 #include "game/shared/VanScenePort.h"
 
 namespace engine {
@@ -47,4 +48,5 @@ public:
     engine::PortSlot<ItemRecordsPort> itemRecords;
     engine::PortSlot<RemoveAdsSettingPort> removeAdsSetting;
     engine::PortSlot<GamePausePort> gamePause;
+    engine::PortSlot<SettingsPort> settings;
 };

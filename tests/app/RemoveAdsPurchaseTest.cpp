@@ -27,7 +27,7 @@ constexpr const char* kBuyScript = R"(30    pointer-down 0.5 0.25
 39    tap removeads_close
 40    tap click_removeadsbanner
 )";
-constexpr const char* kPlayScript = "24 tap playsettings_clickplay\n";
+constexpr const char* kPlayScript = "23.9 tap playsettings_clickopen\n24 tap playsettings_clickplay\n";
 
 // The shipped game over the cloud emulator and the simulated store, online:
 // its content is copied with the connectivity check pointed at a loopback

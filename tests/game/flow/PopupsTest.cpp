@@ -347,7 +347,7 @@ TEST_F(PopupsTest, TheCompleteWindowShowsItsThreeButtonsAndClosingItLeavesTheCom
         EXPECT_TRUE(active(shown)) << shown;
     }
     EXPECT_DOUBLE_EQ(timeScale(), 1.0) << "the window leaves time alone";
-    component<RateButtonBehaviour>("Rate").OnClick();
+    component<RateButtonBehaviour>("Rate").OnClickUIButton();
     EXPECT_EQ(runtime().preferences().getInt("rategame", 0), 1);
     window.CloseWindow();
     EXPECT_FALSE(active("Complete window"));

@@ -196,12 +196,12 @@ TEST_F(SettingsTest, RemovingAdvertsIsLoggedStoredAndRefreshesTheMenusCheckBoxAn
     engine::Ref<CustomCheckboxBehaviour> box = world().findObjectOfType<CustomCheckboxBehaviour>(true);
     engine::Ref<RemoveAdsBanner> banner = world().findObjectOfType<RemoveAdsBanner>(true);
     ASSERT_TRUE(box && banner);
-    const int refreshed = box->refreshCount;
+    EXPECT_FALSE(box->isEnabled);
     GameManager::instance->SetSettingsValue(CheckBoxType::REMOVE_ADS, 1);
     EXPECT_TRUE(log_.contains("Set Remove ads value to 1"));
     EXPECT_EQ(runtime().preferences().getInt("removeads_enabled"), 1);
     EXPECT_TRUE(GameManager::instance->AdsRemoved);
-    EXPECT_EQ(box->refreshCount, refreshed + 1);
+    EXPECT_TRUE(box->isEnabled) << "the box checks itself once the setting is stored";
     // The banner follows the advert service, which still shows adverts.
     EXPECT_TRUE(banner->object().activeSelf());
 }
