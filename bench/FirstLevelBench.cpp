@@ -29,12 +29,14 @@ void BM_FirstLevelFrameWhilePatrolling(benchmark::State& state)
         state.SkipWithError(reason.c_str());
         return;
     }
-    // The enemy wakes and takes to his waypoints.
-    run.runtime().runFor(5.0, bench::FirstLevelRun::kDelta);
+    // A run's start leaves the enemy out of the first level: he is started
+    // there as an arrival starts him, and takes to the street's waypoints.
     if (!VuzBehaviour::instance) {
         state.SkipWithError("the first level has no enemy");
         return;
     }
+    VuzBehaviour::instance->StartVuzInNewScene();
+    run.runtime().runFor(5.0, bench::FirstLevelRun::kDelta);
     double walking = 0.0;
     for (auto _ : state) {
         walking += patrolling() ? 1.0 : 0.0;

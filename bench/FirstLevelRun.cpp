@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Object.h"
 #include "engine/core/World.h"
 #include "engine/data/Preferences.h"
+#include "engine/timeline/TimelineDirector.h"
 #include "game/flow/FirstMenuController.h"
-#include "game/flow/GamePlayController.h"
+#include "game/flow/GameplayControllerNeighborhood.h"
 #include "game/flow/TransitionManager.h"
 
 namespace bench {
@@ -30,6 +32,7 @@ FirstLevelRun::FirstLevelRun(const std::string& name)
     options.dataFolder = data;
     options.seed = 1;
     runtime_ = std::make_unique<engine::Runtime>(options);
+    runtime_->preferences().setInt("language", 1);
     runtime_->preferences().setInt("Age", 18);
 }
 
@@ -69,13 +72,20 @@ bool FirstLevelRun::playIntoTheLevel(std::string& reason)
         reason = "the first level was not reached";
         return false;
     }
-    runtime_->step(kDelta);
-    GamePlayController::instance->SkipIntro();
-    if (!stepUntil([] { return GamePlayController::instance->gameplayState() == GameplayState::Playing; },
-                   10.0)) {
-        reason = "the first level did not start playing";
+    // The intro starts once the level has faded in; skipped, it hands the
+    // player the level within two frames.
+    auto* level = dynamic_cast<GameplayControllerNeighborhood*>(GamePlayController::instance.get());
+    if (!level || !level->playerStartAnimation) {
+        reason = "the first level has no intro";
         return false;
     }
+    const engine::Ref<engine::TimelineDirector> intro = level->playerStartAnimation;
+    if (!stepUntil([&intro] { return intro && intro->isPlaying(); }, 30.0)) {
+        reason = "the first level's intro did not start";
+        return false;
+    }
+    level->SkipIntro();
+    stepUntil([&intro] { return !intro || !intro->object().activeSelf(); }, 1.0);
     return true;
 }
 

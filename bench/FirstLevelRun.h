@@ -10,7 +10,8 @@ namespace bench {
 
 // A run of the shipped game played as far as the first level from the
 // menu, as Play leads there (the set-up scene's player kit, the enemy and
-// the HUD with it), its intro skipped. No advert fills, so none covers it.
+// the HUD with it), once its intro has handed the player the level. No
+// advert fills, so none covers it.
 class FirstLevelRun {
 public:
     // The runtime, made over a fresh data folder named after `name`.
