@@ -101,6 +101,11 @@ void RoomComputerBehaviour::start()
 void RoomComputerBehaviour::onDestroy()
 {
     instance.release(*this);
+    // Gone while the player types (the level left): the keyboard goes too,
+    // or it would keep every key from the next scene.
+    if (typing_) {
+        screenKeyboard().close(engine::ScreenKeyboardStatus::Canceled);
+    }
 }
 
 void RoomComputerBehaviour::InteractWithKeyboard()
@@ -175,8 +180,10 @@ engine::Routine RoomComputerBehaviour::WriteChannelName()
     setPlayerFree(false);
     engine::ScreenKeyboard& keyboard = screenKeyboard();
     keyboard.open("");
+    typing_ = true;
     // Done, cancelled or the focus lost: whatever it holds is checked.
     co_await engine::wait::until([&keyboard] { return !keyboard.visible(); });
+    typing_ = false;
     OnEnterChannelName(keyboard.text());
     setGameUIShown(true);
     setPlayerFree(true);

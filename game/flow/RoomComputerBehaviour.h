@@ -61,4 +61,8 @@ public:
     std::vector<engine::Ref<engine::Object>> lines;
     bool keyboardEnabled = false;
     bool videoProgramReady = false;
+
+private:
+    // The on-screen keyboard is up for this computer.
+    bool typing_ = false;
 };

@@ -212,6 +212,19 @@ TEST_F(RoomComputerTest, AnEmptyOrUnknownNameShowsTheErrorAndClearsTheCinemaEven
     EXPECT_TRUE(shown(computer->channelNameText));
 }
 
+TEST_F(RoomComputerTest, LeavingTheLevelWhileTypingPutsTheKeyboardAway)
+{
+    startLevel();
+    boot();
+    computer->InteractWithKeyboard();
+    frames(1);
+    ASSERT_TRUE(keyboard().visible());
+    world().loadScene(5);
+    frames(2);
+    EXPECT_FALSE(keyboard().visible()) << "it would keep every key from the next scene";
+    EXPECT_EQ(keyboard().status(), ScreenKeyboardStatus::Canceled);
+}
+
 TEST_F(RoomComputerTest, TheStoredChannelIsShownAtStartAndSelectedAtTheEndOfTheBoot)
 {
     startLevel("vuz");
