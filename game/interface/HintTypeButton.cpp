@@ -1,12 +1,14 @@
 #include "game/interface/HintTypeButton.h"
 
 #include "engine/core/Object.h"
+#include "game/interface/ScrollController.h"
 
 void engine::FieldCodec<HintTypeButton>::assign(HintTypeButton& target, const Json& value,
                                                 FieldReader& reader)
 {
     if (!value.is_object()) {
-        reader.fail("a hint tab is {\"button\", \"hintType\", \"content\", \"infoContent\"}");
+        reader.fail("a hint tab is {\"button\", \"hintType\", \"content\", \"infoContent\", "
+                    "\"scrollController\"}");
     }
     for (const auto& [key, member] : value.items()) {
         if (key == "button") {
@@ -17,6 +19,8 @@ void engine::FieldCodec<HintTypeButton>::assign(HintTypeButton& target, const Js
             FieldCodec<Ref<Object>>::assign(target.content, member, reader);
         } else if (key == "infoContent") {
             FieldCodec<Ref<Object>>::assign(target.infoContent, member, reader);
+        } else if (key == "scrollController") {
+            FieldCodec<Ref<ScrollController>>::assign(target.scrollController, member, reader);
         } else {
             reader.fail("unknown hint tab key \"" + key + "\"");
         }

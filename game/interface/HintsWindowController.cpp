@@ -26,6 +26,7 @@
 #include "game/interface/Hint_Puzle_InfoBase.h"
 #include "game/interface/HintsSaveData.h"
 #include "game/interface/HintsSaveDataError.h"
+#include "game/interface/ScrollController.h"
 #include "game/monetization/NoAdsDisplayer.h"
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/ServiceFallback.h"
@@ -45,6 +46,11 @@ std::string upperCase(std::string text)
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+const char* lockState(bool unlocked)
+{
+    return unlocked ? "unlocked" : "locked";
 }
 
 engine::Preferences& prefs()
@@ -130,6 +136,7 @@ engine::Routine HintsWindowController::BuildEntries()
             hintItemsInstances.push_back(entry);
             co_await engine::wait::endOfFrame();
         }
+        focusList(HintType::ITEM, hintItemsInstances, itemsContent.get());
     }
     if (hintPuzlePrefab) {
         for (HintPuzleData& record : hintPuzles) {
@@ -146,7 +153,47 @@ engine::Routine HintsWindowController::BuildEntries()
             hintPuzleInstances.push_back(entry);
             co_await engine::wait::endOfFrame();
         }
+        focusList(HintType::PUZLE, hintPuzleInstances, puzlesContent.get());
     }
+}
+
+template <class Entry>
+void HintsWindowController::focusList(HintType type, const std::vector<engine::Ref<Entry>>& entries,
+                                      engine::Object* content) const
+{
+    std::vector<engine::Ref<engine::Object>> rows;
+    for (const engine::Ref<Entry>& entry : entries) {
+        if (entry) {
+            rows.emplace_back(entry->object());
+        }
+    }
+    if (rows.empty()) {
+        return;
+    }
+    growToFit(content, *rows.back(), rows.size());
+    const HintTypeButton* tab = tabOf(type);
+    if (tab && tab->scrollController) {
+        tab->scrollController->InitializeFocusController(rows);
+    }
+}
+
+void HintsWindowController::growToFit(engine::Object* content, const engine::Object& lastRow,
+                                      std::size_t rows)
+{
+    const auto list = content ? content->getComponent<engine::RectTransform>() : nullptr;
+    const auto row = lastRow.getComponent<engine::RectTransform>();
+    // Only a list of its own height (anchored to one line) grows with its rows.
+    if (!list || !row || list->anchorMin().y != list->anchorMax().y) {
+        return;
+    }
+    // The rows hang from the list's top, the first one margin down; the
+    // list ends one margin below the last.
+    const float rowHeight = row->sizeDelta().y;
+    const float lastTop = row->anchoredPosition().y;
+    const float margin = -(lastTop + static_cast<float>(rows - 1) * rowHeight);
+    const float height = -lastTop + rowHeight + margin;
+    const engine::Vector2 size = list->sizeDelta();
+    list->setSizeDelta(engine::Vector2{size.x, std::max(size.y, height)});
 }
 
 void HintsWindowController::placeInColumn(engine::Object& entry, std::size_t row)
@@ -301,10 +348,22 @@ void HintsWindowController::storeSelectedHintType(HintType type)
 
 const HintTypeButton* HintsWindowController::GetCurrentGameModeButton() const
 {
-    const HintType current = selectedHintType();
+    return tabOf(selectedHintType());
+}
+
+const HintTypeButton* HintsWindowController::tabOf(HintType type) const
+{
     const auto found = std::find_if(hintTypeButtons.begin(), hintTypeButtons.end(),
-                                    [current](const HintTypeButton& tab) { return tab.hintType == current; });
+                                    [type](const HintTypeButton& tab) { return tab.hintType == type; });
     return found == hintTypeButtons.end() ? nullptr : &*found;
+}
+
+void HintsWindowController::scrollCurrentTabTo(const engine::Component& entry) const
+{
+    const HintTypeButton* tab = GetCurrentGameModeButton();
+    if (tab && tab->scrollController) {
+        tab->scrollController->MoveTo(entry.object());
+    }
 }
 
 // -------------------------------------------------------------- selection
@@ -326,6 +385,7 @@ void HintsWindowController::OnSelectedPuzleItem(HintPuzleItemBehaviour& clickedI
     clickedItem.OnSelect();
     RefreshItemData();
     RefreshVideoAvailable();
+    scrollCurrentTabTo(clickedItem);
 }
 
 void HintsWindowController::OnSelectedPuzleItem(PuzleItemName selectItemName)
@@ -352,6 +412,7 @@ void HintsWindowController::OnSelectedPuzle(HintPuzleBehaviour& clickedItem)
     lastSelectedPuzleData = clickedItem.hintData;
     clickedItem.OnSelect();
     RefreshPuzleData();
+    scrollCurrentTabTo(clickedItem);
 }
 
 void HintsWindowController::OnSelectedPuzle(PuzleName puzleName)
@@ -369,6 +430,7 @@ void HintsWindowController::RefreshItemData()
     if (!lastSelectedItemData) {
         return;
     }
+    logShown(*lastSelectedItemData);
     for (const engine::Ref<Hint_PuzleItem_InfoBase>& panel : itemInfoSections) {
         if (panel) {
             panel->OnRefreshData(*lastSelectedItemData);
@@ -381,11 +443,30 @@ void HintsWindowController::RefreshPuzleData()
     if (!lastSelectedPuzleData) {
         return;
     }
+    logShown(*lastSelectedPuzleData);
     for (const engine::Ref<Hint_Puzle_InfoBase>& panel : puzleSections) {
         if (panel) {
             panel->OnRefreshData(*lastSelectedPuzleData);
         }
     }
+}
+
+void HintsWindowController::logShown(const HintPuzleItemData& item) const
+{
+    engine::Log::info("hints of " + engine::enumName(item.puzleItemName) + ": location " +
+                          lockState(item.locationUnlocked) + ", linked puzzle " +
+                          lockState(item.linkedPuzleUnlocked) + ", radar " +
+                          lockState(item.locationBoosterUnlocked),
+                      logName());
+}
+
+void HintsWindowController::logShown(const HintPuzleData& puzle) const
+{
+    engine::Log::info("hints of " + engine::enumName(puzle.puzleName) + ": description " +
+                          lockState(puzle.infoUnlocked) + ", linked items " +
+                          lockState(puzle.linkedItemUnlocked) + ", location " +
+                          lockState(puzle.locationUnlocked),
+                      logName());
 }
 
 void HintsWindowController::RefreshVideoAvailable()
@@ -457,6 +538,7 @@ engine::Routine HintsWindowController::WatchItemHintVideo(AdCachePlacementInfo p
         co_return;
     }
     panel->OnVideoWatched();
+    logShown(*panel->data);
     if (HintPuzleItemBehaviour* entry =
             lastSelectedItemData ? GetItemInstanceByData(*lastSelectedItemData) : nullptr) {
         entry->CheckCompleted();
@@ -475,6 +557,7 @@ engine::Routine HintsWindowController::WatchPuzleHintVideo(AdCachePlacementInfo 
         co_return;
     }
     panel->OnVideoWatched();
+    logShown(*panel->data);
     if (HintPuzleBehaviour* entry =
             lastSelectedPuzleData ? GetPuzleInstanceByData(*lastSelectedPuzleData) : nullptr) {
         entry->CheckCompleted();

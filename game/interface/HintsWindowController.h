@@ -149,11 +149,23 @@ private:
     // empty or the item has no hint.
     HintPuzleItemData* carriedHintItem();
     void setGamePaused(bool paused) const;
+    // What the panels of a record show, one log line: each hint locked or unlocked.
+    void logShown(const HintPuzleItemData& item) const;
+    void logShown(const HintPuzleData& puzle) const;
     void updateHintsAlert(bool hasAlert) const;
     void stopRadarRoutine();
     void putTabButton(const HintTypeButton& tab, bool current) const;
     // Puts a new entry below those before it.
     static void placeInColumn(engine::Object& entry, std::size_t row);
+    // The built list of a tab: its content grown to hold every row, and the
+    // rows handed to the tab's scroll controller as its focus points.
+    template <class Entry>
+    void focusList(HintType type, const std::vector<engine::Ref<Entry>>& entries,
+                   engine::Object* content) const;
+    static void growToFit(engine::Object* content, const engine::Object& lastRow, std::size_t rows);
+    const HintTypeButton* tabOf(HintType type) const;
+    // The current tab's list moves just far enough to show the entry.
+    void scrollCurrentTabTo(const engine::Component& entry) const;
     // The text a rewarded advert carries about its hint: the record's name.
     template <class Name>
     static AdCachePlacementInfo placementFor(const std::string& placementName, Name name);

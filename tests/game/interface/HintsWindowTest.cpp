@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/MusicPlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollFocusController.h"
 #include "engine/ui/Text.h"
 #include "game/interface/GameUIManager.h"
 #include "game/interface/HintPuzleBehaviour.h"
@@ -21,6 +24,7 @@
 #include "game/interface/Hint_PuzleItem_LinkedPuzle.h"
 #include "game/interface/Hint_Puzle_LinkedItem.h"
 #include "game/interface/HintsWindowController.h"
+#include "game/interface/ScrollController.h"
 #include "game/monetization/IAdsManager.h"
 #include "game/monetization/IAdsRVDisplayer.h"
 #include "game/monetization/NoAdsDisplayer.h"
@@ -133,6 +137,7 @@ protected:
 
     HintsWindowController& window() { return *HintsWindowController::instance; }
     GameUIManager& hud() { return *GameUIManager::instance; }
+    engine::MusicPlayer& music() { return runtime().service<engine::AudioManager>().musicPlayer(0); }
     HintPuzleItemData& item(PuzleItemName name) { return *window().GetHintPuzleItemByName(name); }
     HintPuzleData& puzle(PuzleName name) { return *window().GetHintPuzleByName(name); }
     HintPuzleItemBehaviour& entryOf(PuzleItemName name)
@@ -252,6 +257,7 @@ TEST_F(HintsWindowTest, OpeningInALevelPausesOnThePuzzleAtHandAndTheCarriedItem)
     window().ShowWindow();
     frames(1);
     EXPECT_EQ(runtime().time().timeScale(), 0.0);
+    EXPECT_TRUE(music().isPaused());
     EXPECT_EQ(run_.hintType, HintType::PUZLE);
     EXPECT_EQ(window().lastSelectedPuzleData, &puzle(PuzleName::COLOCAR_CERILLAS));
     EXPECT_TRUE(GameUIManager::isShown(entryOf(PuzleName::COLOCAR_CERILLAS).selection));
@@ -260,6 +266,7 @@ TEST_F(HintsWindowTest, OpeningInALevelPausesOnThePuzzleAtHandAndTheCarriedItem)
     window().HideWindow();
     frames(1);
     EXPECT_EQ(runtime().time().timeScale(), 1.0);
+    EXPECT_FALSE(music().isPaused());
 
     // Away from the puzzle the tab last chosen shows, both lists keeping their selection.
     run_.nearPuzle = PuzleName::NONE;
@@ -275,12 +282,47 @@ TEST_F(HintsWindowTest, OpeningInALevelPausesOnThePuzzleAtHandAndTheCarriedItem)
     EXPECT_FALSE(GameUIManager::isShown(entryOf(PuzleItemName::CERILLAS).selection));
 }
 
+TEST_F(HintsWindowTest, EachTabsListScrollsToTheEntrySelectedOnThatTab)
+{
+    play();
+    frames(1);
+    const HintTypeButton& items = window().hintTypeButtons[0];
+    const HintTypeButton& puzles = window().hintTypeButtons[1];
+    ASSERT_TRUE(items.scrollController && puzles.scrollController);
+    EXPECT_EQ(items.scrollController->controller->focusPoints().size(), window().hintPuzleItems.size());
+    EXPECT_EQ(puzles.scrollController->controller->focusPoints().size(), window().hintPuzles.size());
+
+    const auto list = window().itemsContent->getComponent<engine::RectTransform>();
+    const float rows = static_cast<float>(window().hintPuzleItems.size());
+    const float rowHeight =
+        window().hintItemsInstances.front()->object().getComponent<engine::RectTransform>()->sizeDelta().y;
+    EXPECT_GE(list->sizeDelta().y, rows * rowHeight) << "the list holds every row";
+
+    window().ShowWindow();
+    window().OnSelecthintType(HintType::ITEM, false);
+    const float top = list->anchoredPosition().y;
+    window().OnSelectedPuzleItem(PuzleItemName::LLAVES_REPUESTO);
+    EXPECT_GT(list->anchoredPosition().y, top) << "the last row scrolled into view";
+    const float scrolled = list->anchoredPosition().y;
+    window().OnSelectedPuzleItem(PuzleItemName::LLAVES_REPUESTO);
+    EXPECT_EQ(list->anchoredPosition().y, scrolled) << "selecting it again moves nothing";
+    window().OnSelectedPuzleItem(PuzleItemName::NONE);
+    EXPECT_LT(list->anchoredPosition().y, scrolled) << "back up to the first row";
+
+    // A selection made for the other tab leaves this tab's list where it is.
+    const auto puzleList = window().puzlesContent->getComponent<engine::RectTransform>();
+    const float puzleTop = puzleList->anchoredPosition().y;
+    window().OnSelectedPuzle(PuzleName::ABRIR_JAULA);
+    EXPECT_EQ(puzleList->anchoredPosition().y, puzleTop);
+}
+
 TEST_F(HintsWindowTest, OpeningOutsideALevelLeavesTheGameRunning)
 {
     play(kMenuLike);
     window().ShowWindow();
     frames(1);
     EXPECT_EQ(runtime().time().timeScale(), 1.0);
+    EXPECT_FALSE(music().isPaused());
     EXPECT_TRUE(GameUIManager::isShown(window().window));
     window().HideWindow();
     EXPECT_FALSE(GameUIManager::isShown(window().window));
