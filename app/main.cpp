@@ -25,6 +25,7 @@
 #include "engine/di/InstallerRegistry.h"
 #include "engine/input/InputPlayback.h"
 #include "engine/input/PlayerInput.h"
+#include "engine/input/ScreenKeyboard.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SystemUrlOpener.h"
 #include "engine/ui/UiSystem.h"
@@ -66,6 +67,7 @@ public:
               for (const engine::InputEvent& event : playback_.takeDue(now)) {
                   engine::Log::info(describe(event));
                   point(runtime, event);
+                  typeInto(runtime.service<engine::ScreenKeyboard>(), event);
               }
               runtime.service<engine::PlayerInput>().add(frames_.advance(now));
           }))
@@ -90,6 +92,20 @@ private:
             break;
         default:
             break;
+        }
+    }
+
+    // Typing and closing go to the on-screen keyboard; typing with it
+    // closed is a warning, since the script meant to reach it.
+    static void typeInto(engine::ScreenKeyboard& keyboard, const engine::InputEvent& event)
+    {
+        if (event.kind == engine::InputEvent::Kind::Type && !keyboard.type(event.name)) {
+            engine::Log::warning("input: the on-screen keyboard is not open; " +
+                                 engine::escapedText(event.name) + " is not typed");
+        } else if (event.kind == engine::InputEvent::Kind::Keyboard) {
+            keyboard.close(event.name == "done"     ? engine::ScreenKeyboardStatus::Done
+                           : event.name == "cancel" ? engine::ScreenKeyboardStatus::Canceled
+                                                    : engine::ScreenKeyboardStatus::LostFocus);
         }
     }
 

@@ -56,6 +56,8 @@ InputState InputPlayback::advance(double unscaledTime)
         case InputEvent::Kind::PointerDown:
         case InputEvent::Kind::PointerMove:
         case InputEvent::Kind::PointerUp:
+        case InputEvent::Kind::Type:
+        case InputEvent::Kind::Keyboard:
             break;
         }
         ++next_;
@@ -99,6 +101,8 @@ bool InputPlayback::apply(const InputEvent& event)
     case InputEvent::Kind::PointerDown:
     case InputEvent::Kind::PointerMove:
     case InputEvent::Kind::PointerUp:
+    case InputEvent::Kind::Type:
+    case InputEvent::Kind::Keyboard:
         return false;
     }
     return false;

@@ -72,7 +72,11 @@ constexpr Verb kVerbs[] = {
     {"pointer-down", InputEvent::Kind::PointerDown, "x and y", 2},
     {"pointer-move", InputEvent::Kind::PointerMove, "x and y", 2},
     {"pointer-up", InputEvent::Kind::PointerUp, "x and y", 2},
+    {"type", InputEvent::Kind::Type, "a text", 1},
+    {"keyboard", InputEvent::Kind::Keyboard, "done, cancel or focus-lost", 1},
 };
+
+constexpr std::string_view kKeyboardCloses[] = {"done", "cancel", "focus-lost"};
 
 const Verb* findVerb(std::string_view word)
 {
@@ -128,6 +132,13 @@ public:
         case InputEvent::Kind::Tap:
         case InputEvent::Kind::KeyDown:
         case InputEvent::Kind::KeyUp:
+        case InputEvent::Kind::Type:
+            event.name = std::string(words[2]);
+            break;
+        case InputEvent::Kind::Keyboard:
+            if (std::ranges::find(kKeyboardCloses, words[2]) == std::end(kKeyboardCloses)) {
+                fail("keyboard takes done, cancel or focus-lost, not " + quotedText(words[2]));
+            }
             event.name = std::string(words[2]);
             break;
         case InputEvent::Kind::Joystick:

@@ -23,6 +23,11 @@ struct InputEvent {
         PointerDown,
         PointerMove,
         PointerUp,
+        // `name` typed into the open on-screen keyboard
+        Type,
+        // The on-screen keyboard closed as `name` says: "done", "cancel" or
+        // "focus-lost"
+        Keyboard,
     };
 
     double time = 0.0;
@@ -56,6 +61,8 @@ private:
 //   tap <button-key>         joystick <x> <y>  (each in [-1, 1]; 0 0 releases)
 //   look <dx> <dy>           key-down <key>     key-up <key>
 //   pointer-down <x> <y>     pointer-move <x> <y>   pointer-up <x> <y>  (fractions of the screen)
+//   type <text>              (one word, into the on-screen keyboard)
+//   keyboard <done|cancel|focus-lost>
 class InputScript {
 public:
     // The events sorted by time; events at the same time keep file order.

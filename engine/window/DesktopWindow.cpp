@@ -14,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/input/ScreenControls.h"
+#include "engine/input/ScreenKeyboard.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/DebugOverlay.h"
@@ -45,6 +46,10 @@ struct DesktopWindow::Impl {
     void pointerButton(const SDL_Event& event);
     Vector2 pixelAt(int x, int y) const;
     bool routeToOverlay(const SDL_Event& event);
+    // While the on-screen keyboard is up, text and its keys go to it.
+    bool routeToKeyboard(const SDL_Event& event);
+    // The keyboard's line of text over the bottom of the screen.
+    void drawKeyboard();
 
     Runtime& runtime;
     bool sdlStarted = false;
@@ -70,12 +75,14 @@ struct DesktopWindow::Impl {
     bool cursorLocked = false;
     Log::Registration platformHook;
     Log::Registration renderHook;
+    Log::Registration keyboardDrawer;
 };
 
 DesktopWindow::Impl::~Impl()
 {
     platformHook = {};
     renderHook = {};
+    keyboardDrawer = {};
     runtime.service<ScreenControls>().setCapturer({});
     runtime.service<VideoDecoding>().setFramesWanted(false);
     if (cursorLocked) {
@@ -170,6 +177,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(Runtime& runtime, const Windo
     Impl& self = *impl;
     runtime.service<ScreenControls>().setCapturer(
         [&self](const std::filesystem::path& file) { return self.writeScreenshot(file); });
+    impl->keyboardDrawer = runtime.service<DebugOverlay>().addDrawer([&self] { self.drawKeyboard(); });
     impl->platformHook = runtime.addPhaseHook(FramePhase::Platform, [&self] { self.pollEvents(); });
     impl->renderHook = runtime.addPhaseHook(FramePhase::Render, [&self] {
         self.drawFrame();
@@ -268,7 +276,7 @@ void DesktopWindow::Impl::pollEvents()
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         overlay->processEvent(event);
-        if (routeToOverlay(event)) {
+        if (routeToOverlay(event) || routeToKeyboard(event)) {
             continue;
         }
         switch (event.type) {
@@ -372,6 +380,58 @@ bool DesktopWindow::Impl::routeToOverlay(const SDL_Event& event)
     default:
         return false;
     }
+}
+
+bool DesktopWindow::Impl::routeToKeyboard(const SDL_Event& event)
+{
+    ScreenKeyboard& keyboard = runtime.service<ScreenKeyboard>();
+    if (!keyboard.visible()) {
+        return false;
+    }
+    switch (event.type) {
+    case SDL_TEXTINPUT:
+        keyboard.type(event.text.text);
+        return true;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
+            keyboard.eraseLast();
+        } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+            keyboard.close(ScreenKeyboardStatus::Done);
+        } else if (event.key.keysym.sym == SDLK_ESCAPE) {
+            keyboard.close(ScreenKeyboardStatus::Canceled);
+        }
+        // Keys held for the game when the keyboard came up are let go.
+        input->releaseAll();
+        return true;
+    case SDL_KEYUP:
+        return true;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            keyboard.close(ScreenKeyboardStatus::LostFocus);
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void DesktopWindow::Impl::drawKeyboard()
+{
+    const ScreenKeyboard& keyboard = runtime.service<ScreenKeyboard>();
+    if (!keyboard.visible()) {
+        return;
+    }
+    DebugStyle style = DebugStyle::textField();
+    style.fontSize = 24;
+    style.padding = 8.0f;
+    style.richText = false;
+    const float fieldHeight = 48.0f;
+    const float margin = 16.0f;
+    const float screenHeight = static_cast<float>(height);
+    const float screenWidth = static_cast<float>(width);
+    DebugOverlay& debug = runtime.service<DebugOverlay>();
+    debug.box({margin, screenHeight - fieldHeight - margin, screenWidth - 2.0f * margin, fieldHeight},
+              keyboard.text() + "_", style);
 }
 
 Vector2 DesktopWindow::Impl::pixelAt(int x, int y) const

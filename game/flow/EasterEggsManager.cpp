@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+
 engine::StaticInstance<EasterEggsManager> EasterEggsManager::instance;
 
 namespace {
@@ -24,6 +28,10 @@ void EasterEggsManager::describe(engine::TypeBuilder<EasterEggsManager>& type)
 void EasterEggsManager::awake()
 {
     instance.claim(*this);
+    // The channel picked in the first level plays when the cinema starts.
+    if (!object().transform().parent()) {
+        world().keepAcrossLoads(object());
+    }
 }
 
 void EasterEggsManager::onDestroy()

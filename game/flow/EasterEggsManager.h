@@ -11,7 +11,8 @@
 #include "game/flow/EasterEggData.h"
 
 // The channels the player can pick on the room computer, one of which the
-// cinema screen plays once selected. The last to wake is the instance.
+// cinema screen plays once selected. The last to wake is the instance; at
+// the root of its scene it is kept across scene loads.
 class EasterEggsManager : public engine::Component {
 public:
     static void describe(engine::TypeBuilder<EasterEggsManager>& type);

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MusicManager.h"
+#include "game/flow/RoomComputerBehaviour.h"
 #include "game/flow/SubtitlesManager.h"
 #include "game/interface/CompleteGameWindowController.h"
 #include "game/interface/GameUIManager.h"
@@ -131,6 +132,18 @@ void GameplayControllerNeighborhood::OnGetCatchedCustom()
     if (GameManager::instance) {
         GameManager::instance->OnChangeGameplayScene(
             LevelScenes::current().table().indexOf(GameScene::BARRIO), kCatchReloadFade);
+    }
+}
+
+void GameplayControllerNeighborhood::OnMakePuzleAction(PuzleName puzleName, bool completedNow)
+{
+    GamePlayController::OnMakePuzleAction(puzleName, completedNow);
+    if (puzleName == PuzleName::USE_KEYBOARD) {
+        if (RoomComputerBehaviour* computer = RoomComputerBehaviour::instance.get()) {
+            computer->InteractWithKeyboard();
+        } else {
+            engine::Log::warning("the keyboard was used but the level has no room computer", object().name());
+        }
     }
 }
 

@@ -30,6 +30,7 @@ public:
     void OnStartTutorial() override;
     void SkipIntro() override;
     void OnGetCatchedCustom() override;
+    void OnMakePuzleAction(PuzleName puzleName, bool completedNow) override;
 
     // A run starts in this level: the intro plays.
     void OnStartPlayerAnimation();

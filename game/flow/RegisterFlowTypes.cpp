@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeBuilder.h"
 #include "game/flow/AnimateUVs.h"
+#include "game/flow/ChannelVideosManager.h"
 #include "game/flow/CustomAmbientAudio.h"
 #include "game/flow/CustomAmbientAudioZone.h"
 #include "game/flow/CutSceneBetweenScenesBehaviour.h"
@@ -15,6 +16,7 @@
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/LogoBehaviour.h"
 #include "game/flow/MusicManager.h"
+#include "game/flow/RoomComputerBehaviour.h"
 #include "game/flow/SceneEntry.h"
 #include "game/flow/SubtitlesManager.h"
 #include "game/flow/TransitionManager.h"
@@ -29,6 +31,8 @@ void RegisterFlowTypes(engine::ComponentRegistry& components)
     engine::registerComponent<CutSceneBetweenScenesBehaviour>(components, "CutSceneBetweenScenesBehaviour");
     engine::registerComponent<CutSceneSubtitlesBehaviour>(components, "CutSceneSubtitlesBehaviour");
     engine::registerComponent<EasterEggsManager>(components, "EasterEggsManager");
+    engine::registerComponent<RoomComputerBehaviour>(components, "RoomComputerBehaviour");
+    engine::registerComponent<ChannelVideosManager>(components, "ChannelVideosManager");
     engine::registerComponent<FirstMenuController>(components, "FirstMenuController");
     engine::registerComponent<GameManager>(components, "GameManager");
     engine::registerComponent<GameOverWindowController>(components, "GameOverWindowController");

@@ -105,3 +105,20 @@ done
 join "$s/van-tune.wav" "${van_notes[@]}"
 shape "$s/van-tune.wav" "$s/van-radio.wav" highpass 300 lowpass 3000 overdrive 4 gain -6
 ship "$s/van-radio.wav" sounds/van-music.wav -6
+
+# The room computer starting: a fan spinning up under a hard disk's
+# clicks, and the two-note chime of the start.
+noise brown 12 1.6 "$s/computer-fan.wav" lowpass 500 fade q 0.6 1.6 0.4 gain -6
+noise white 13 1.6 "$s/computer-disk.wav" band 3500 800 tremolo 11 90 gain -14
+gen "$s/computer-chime-low.wav" synth 0.35 sine 660 fade q 0.01 0.35 0.25
+gen "$s/computer-chime-high.wav" synth 0.5 sine 990 fade q 0.01 0.5 0.4
+join "$s/computer-chime.wav" "$s/computer-chime-low.wav" "$s/computer-chime-high.wav"
+shape "$s/computer-chime.wav" "$s/computer-chime-late.wav" gain -4 pad 0.7
+mix "$s/computer-start.wav" "$s/computer-fan.wav" "$s/computer-disk.wav" "$s/computer-chime-late.wav"
+ship "$s/computer-start.wav" sounds/computer-start.wav -4
+
+# The room computer working: the fan's low hum with the mains buzz.
+noise brown 14 2 "$s/computer-hum.wav" lowpass 300 fade q 0.2 2 0.5
+gen "$s/computer-buzz.wav" synth 2 sine 100 gain -20 fade q 0.2 2 0.5
+mix "$s/computer-idle.wav" "$s/computer-hum.wav" "$s/computer-buzz.wav"
+ship "$s/computer-idle.wav" sounds/computer-idle.wav -10

@@ -35,6 +35,6 @@ sed -e 's/#.*//' "$MEDIA_TOOLS/videos.txt" | while read -r name width height sec
     fi
     out="$MEDIA_CONTENT/videos/$name.mp4"
     mkdir -p "$(dirname "$out")"
-    ffmpeg -v error -y "${inputs[@]}" "${encode_picture[@]}" "${sound[@]}" "${exact[@]}" -t "$seconds" "$out"
+    ffmpeg -nostdin -v error -y "${inputs[@]}" "${encode_picture[@]}" "${sound[@]}" "${exact[@]}" -t "$seconds" "$out"
     media_log "videos/$name.mp4"
 done

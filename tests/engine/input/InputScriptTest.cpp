@@ -22,9 +22,11 @@ TEST(InputScript, ReadsEveryVerbSkippingCommentsAndBlanks)
                              "2 tap interact\r\n"
                              "2.5 key-down Space\n"
                              "3e0 key-up Space\n"
-                             "4 joystick 0 0";
+                             "4 joystick 0 0\n"
+                             "5 type Ghost\n"
+                             "6 keyboard focus-lost";
     const std::vector<InputEvent> events = InputScript::parse(text, "walk.txt");
-    ASSERT_EQ(events.size(), 6u);
+    ASSERT_EQ(events.size(), 8u);
 
     EXPECT_EQ(events[0].kind, InputEvent::Kind::Joystick);
     EXPECT_EQ(events[0].value, glm::vec2(0.0f, 1.0f));
@@ -44,6 +46,11 @@ TEST(InputScript, ReadsEveryVerbSkippingCommentsAndBlanks)
 
     EXPECT_EQ(events[5].value, glm::vec2(0.0f, 0.0f));
     EXPECT_EQ(events[5].line, 8);
+
+    EXPECT_EQ(events[6].kind, InputEvent::Kind::Type);
+    EXPECT_EQ(events[6].name, "Ghost");
+    EXPECT_EQ(events[7].kind, InputEvent::Kind::Keyboard);
+    EXPECT_EQ(events[7].name, "focus-lost");
 
     EXPECT_TRUE(InputScript::parse("", "empty.txt").empty());
     EXPECT_TRUE(InputScript::parse("# nothing\n\n   \n", "comments.txt").empty());
@@ -96,6 +103,9 @@ TEST(InputScript, ErrorsNameTheFileTheLineAndTheProblem)
         {std::string("\0 tap a", 7), 1, "'\\x00' is not a time"},
         {"1 key-down", 1, "key-down takes a key name, got 0 arguments"},
         {"1 key-up a b", 1, "key-up takes a key name, got 2 arguments"},
+        {"1 type", 1, "type takes a text, got 0 arguments"},
+        {"1 type two words", 1, "type takes a text, got 2 arguments"},
+        {"1 keyboard closed", 1, "keyboard takes done, cancel or focus-lost, not 'closed'"},
         // The first faulty line is reported, even when a later one sorts earlier.
         {"5 tap a\n4 bogus\n0 bogus", 2, "unknown verb 'bogus'"},
     };

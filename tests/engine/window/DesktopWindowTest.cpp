@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/input/PlayerInput.h"
 #include "engine/input/ScreenControls.h"
+#include "engine/input/ScreenKeyboard.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
@@ -116,6 +117,51 @@ TEST_F(DesktopWindowTest, KeysReachThePlayerInputOfTheFrame)
     runtime().step(1.0 / 60.0);
     EXPECT_TRUE(runtime().service<engine::PlayerInput>().state().taps.empty());
     EXPECT_EQ(runtime().service<engine::PlayerInput>().state().joystick, (glm::vec2{0.0f, 1.0f}));
+}
+
+TEST_F(DesktopWindowTest, TheOnScreenKeyboardTakesTheTextAndItsKeysWhileItIsUp)
+{
+    auto pushKey = [this](SDL_Keycode sym) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = sym;
+        key.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+        push(key);
+    };
+    auto pushText = [this](const char* text) {
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        SDL_strlcpy(typed.text.text, text, sizeof(typed.text.text));
+        push(typed);
+    };
+    engine::ScreenKeyboard& keyboard = runtime().service<engine::ScreenKeyboard>();
+    keyboard.open("");
+    pushText("Gh");
+    pushKey(SDLK_e); // the keyboard's key while it is up, not the interact key
+    pushText("ost!");
+    pushKey(SDLK_BACKSPACE);
+    runtime().step(1.0 / 60.0);
+    EXPECT_EQ(keyboard.text(), "Ghost");
+    EXPECT_TRUE(keyboard.visible());
+    EXPECT_TRUE(runtime().service<engine::PlayerInput>().state().taps.empty()) << "no key reaches the game";
+
+    pushKey(SDLK_RETURN);
+    runtime().step(1.0 / 60.0);
+    EXPECT_EQ(keyboard.status(), engine::ScreenKeyboardStatus::Done);
+
+    keyboard.open("x");
+    pushKey(SDLK_ESCAPE);
+    runtime().step(1.0 / 60.0);
+    EXPECT_EQ(keyboard.status(), engine::ScreenKeyboardStatus::Canceled);
+    EXPECT_EQ(keyboard.text(), "x");
+
+    // Closed, text goes nowhere and keys reach the game again.
+    pushText("y");
+    pushKey(SDLK_e);
+    runtime().step(1.0 / 60.0);
+    EXPECT_EQ(keyboard.text(), "x");
+    EXPECT_EQ(runtime().service<engine::PlayerInput>().state().taps,
+              (std::vector<std::string>{"interact_clickbutton"}));
 }
 
 TEST_F(DesktopWindowTest, TheWindowLocksTheCursorAndTakesTheScreenshotsTheGameAsksFor)

@@ -54,13 +54,13 @@ public:
     engine::Ref<engine::Object> carriedItemObjectNow() const override { return {}; }
     bool isOnCarNow() const override { return false; }
     bool knowsEnemyChasingNow() const override { return false; }
-    void SetCanMove(bool) override {}
+    void SetCanMove(bool can) override { canMove = can; }
     void SetMoverEnabled(bool) override {}
     void PlaceEyesAt(const engine::Vector3&) override {}
     engine::Ref<engine::Object> mainCameraNow() const override { return {}; }
     void SetViewDistance(float farClipPlane) override { viewDistances.push_back(farClipPlane); }
     void InitializeOnStartGame() override { calls.emplace_back("InitializeOnStartGame"); }
-    void SetCanLook(bool) override {}
+    void SetCanLook(bool can) override { canLook = can; }
     void ReadyLook() override { calls.emplace_back("ReadyLook"); }
     void SwitchOffLook() override { calls.emplace_back("SwitchOffLook"); }
     void UpdateSensibility() override { calls.emplace_back("UpdateLookSensibility"); }
@@ -68,6 +68,8 @@ public:
 
     std::vector<std::string> calls;
     std::vector<float> viewDistances;
+    bool canMove = true;
+    bool canLook = true;
 };
 
 // The items' side: records the level's calls; the items named ready count
