@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "game/flow/GameManager.h"
 #include "game/shared/GamePorts.h"
+#include "game/shared/TutorialPort.h"
 #include "game/world/player/HidingSpot.h"
 #include "game/world/player/PlayerController.h"
 
@@ -166,8 +167,7 @@ void SimpleSmoothMouseLook::OnStartOrbit(const engine::Vector2& pointerPosition)
 
 void SimpleSmoothMouseLook::OnLookAroundOnTutorial()
 {
-    // The game has no tutorial to tell yet.
-    engine::Log::warning("no tutorial to tell the look around", object().name());
+    endTutorialStep(TutorialStepName::LOOK_AROUND);
 }
 
 namespace {
