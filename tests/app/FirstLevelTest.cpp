@@ -299,6 +299,29 @@ TEST_F(FirstLevelTest, TheTutorialRefusesAStepOtherThanTheCurrentOneAndGoesOnWit
     EXPECT_TRUE(windowTakesClicks()) << "the window step opens the window to clicks";
 }
 
+TEST_F(FirstLevelTest, TheNextRunFromTheMenuStartsTheTutorialOverAndHearsItsFirstLookAgain)
+{
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    SimpleSmoothMouseLook::instance->OnStartOrbit({0.0f, 0.0f});
+    seconds(1.1);
+    ASSERT_EQ(tutorial().currentStepNameNow(), TutorialStepName::OPEN_WINDOW)
+        << "a second on, the look step ends";
+
+    controller()->OnBackToMenuFromPause();
+    ASSERT_TRUE(
+        stepUntil([this] { return activeScene() == 2 && settled() && FirstMenuController::instance; }));
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::LOOK_AROUND);
+    EXPECT_FALSE(tutorial().steps[0].completed);
+    FirstMenuController::instance->OnLoadGame();
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 3 && controller() && intro().isPlaying(); }));
+    controller()->SkipIntro();
+    ASSERT_TRUE(stepUntil([this] { return lookFree(); }, 1.0));
+    SimpleSmoothMouseLook::instance->OnStartOrbit({0.0f, 0.0f});
+    seconds(1.1);
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::OPEN_WINDOW);
+}
+
 TEST_F(FirstLevelTest, TheLastStepStoresTheTutorialCompletedAndLeavesItAtNoStep)
 {
     playIntoTheTutorial();
