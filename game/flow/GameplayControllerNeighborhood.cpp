@@ -37,34 +37,11 @@ constexpr double kFinalMusicLead = 5.0;
 constexpr double kSequelBannerDelay = 9.0;
 constexpr double kSequelBannerShown = 6.0;
 
-void setShown(const engine::Ref<engine::Object>& object, bool shown)
-{
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
 void setOwnerShown(const engine::Ref<engine::Component>& owner, bool shown)
 {
     if (owner) {
         owner->object().setActive(shown);
     }
-}
-
-// The player may move and the camera may look, or neither.
-void setPlayerFree(bool free)
-{
-    if (PlayerPort* player = GamePorts::current().player.get()) {
-        player->SetCanMove(free);
-    }
-    if (LookPort* look = GamePorts::current().look.get()) {
-        look->SetCanLook(free);
-    }
-}
-
-bool directorRuns(const engine::Ref<engine::TimelineDirector>& director)
-{
-    return director && director->isPlaying() && director->time() < director->duration();
 }
 
 } // namespace
@@ -301,6 +278,28 @@ engine::Routine GameplayControllerNeighborhood::ShowSequelBanner()
 }
 
 // ---------------------------------------------------------------- helpers
+
+void GameplayControllerNeighborhood::setShown(const engine::Ref<engine::Object>& object, bool shown)
+{
+    if (object) {
+        object->setActive(shown);
+    }
+}
+
+void GameplayControllerNeighborhood::setPlayerFree(bool free)
+{
+    if (PlayerPort* player = GamePorts::current().player.get()) {
+        player->SetCanMove(free);
+    }
+    if (LookPort* look = GamePorts::current().look.get()) {
+        look->SetCanLook(free);
+    }
+}
+
+bool GameplayControllerNeighborhood::directorRuns(const engine::Ref<engine::TimelineDirector>& director)
+{
+    return director && director->isPlaying() && director->time() < director->duration();
+}
 
 void GameplayControllerNeighborhood::hideRunCharacters()
 {

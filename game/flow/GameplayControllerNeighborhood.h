@@ -98,6 +98,10 @@ public:
     engine::Ref<engine::Object> finalCamera;
 
 private:
+    static void setShown(const engine::Ref<engine::Object>& object, bool shown);
+    // The player may move and the camera may look, or neither.
+    static void setPlayerFree(bool free);
+    static bool directorRuns(const engine::Ref<engine::TimelineDirector>& director);
     // The end of the intro: the player plays and the tutorial and the level
     // music start.
     void endIntro();

@@ -25,30 +25,12 @@ constexpr float kSkipButtonDelay = 1.0f;
 constexpr float kCutSceneCameraDepth = 1.0f;
 constexpr float kHiddenCameraDepth = -1.0f;
 
-void setShown(const engine::Ref<engine::Object>& object, bool shown)
-{
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
 void setCameraDepth(const engine::Ref<engine::Object>& object, float depth)
 {
     if (object) {
         if (engine::Ref<engine::Camera> camera = object->getComponent<engine::Camera>()) {
             camera->setDepth(depth);
         }
-    }
-}
-
-// The player may move and the camera may look, or neither.
-void setPlayerFree(bool free)
-{
-    if (PlayerPort* player = GamePorts::current().player.get()) {
-        player->SetCanMove(free);
-    }
-    if (LookPort* look = GamePorts::current().look.get()) {
-        look->SetCanLook(free);
     }
 }
 
@@ -225,8 +207,7 @@ GameplayControllerNeighborhood::OpenWindowToStartCutScene(engine::Ref<engine::Ob
     if (GameUIManager* hud = GameUIManager::instance.get()) {
         hud->ShowSkipButton(kSkipButtonDelay);
     }
-    while (startAnimation && startAnimation->isPlaying() &&
-           startAnimation->time() < startAnimation->duration() && !skipIntro) {
+    while (directorRuns(startAnimation) && !skipIntro) {
         co_await engine::wait::nextFrame();
     }
     if (skipIntro && startAnimation) {
