@@ -28,6 +28,7 @@
 #include "game/interface/CompleteGameWindowController.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/player/PlayerController.h"
+#include "game/world/player/PuzleItemBehaviour.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 #include "game/world/puzzles/PuzlesManager.h"
 #include "tests/support/RuntimeTest.h"
@@ -320,6 +321,27 @@ TEST_F(FirstLevelTest, TheNextRunFromTheMenuStartsTheTutorialOverAndHearsItsFirs
     SimpleSmoothMouseLook::instance->OnStartOrbit({0.0f, 0.0f});
     seconds(1.1);
     EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::OPEN_WINDOW);
+}
+
+TEST_F(FirstLevelTest, TakingTheMapEndsOnlyTheTakeMapStepAndOnlyWithTheTutorialOn)
+{
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    PuzleItemBehaviour& map = *mapItem().getComponent<PuzleItemBehaviour>();
+    controller()->OnTakePuzleItem(map);
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::LOOK_AROUND) << "not its step";
+    EXPECT_FALSE(log_.containsAt(engine::LogLevel::Error, "Ha terminado un paso del tutorial que no tocaba"))
+        << "the level asks only at its step";
+
+    tutorialAt(TutorialStepName::TAKE_MAP);
+    ASSERT_FALSE(HasFatalFailure());
+    GameManager::instance->tutorialEnabled = false;
+    controller()->OnTakePuzleItem(map);
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::TAKE_MAP) << "the tutorial setting is off";
+
+    GameManager::instance->tutorialEnabled = true;
+    controller()->OnTakePuzleItem(map);
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::PLACE_MAP);
 }
 
 TEST_F(FirstLevelTest, TheLastStepStoresTheTutorialCompletedAndLeavesItAtNoStep)
