@@ -1,4 +1,5 @@
 #include "game/flow/GameManager.h"
+#include "game/flow/TutorialController.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -622,6 +623,9 @@ engine::Routine GameManager::OnMenuSceneLoaded()
         co_return;
     }
     // Back from play: the run's progress is forgotten.
+    if (TutorialController::instance) {
+        TutorialController::instance->ResetData();
+    }
     if (HintsWindowController::instance) {
         HintsWindowController::instance->ResetData();
     }

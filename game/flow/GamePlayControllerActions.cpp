@@ -23,6 +23,7 @@
 #include "game/interface/GameUIManager.h"
 #include "game/interface/HintsWindowController.h"
 #include "game/interface/MessagesManager.h"
+#include "game/shared/TutorialPort.h"
 #include "game/world/puzzles/PuzlesManager.h"
 
 namespace {
@@ -141,10 +142,14 @@ void GamePlayController::OnClickHide()
     if (hiding->isHiddenNow() || enemyAttacking) {
         // While the enemy attacks the button only ever brings the player out.
         if (hiding->hasHidingPlaceNow() && hiding->isHiddenInPlaceNow()) {
+            endTutorialStepIfCurrent(TutorialStepName::UNHIDE);
             hiding->LeavePlace();
         }
     } else if (hiding->hasHidingPlaceNow()) {
         hiding->HideInPlace();
+        if (tutorialIsAt(TutorialStepName::HIDE)) {
+            startLevelRoutine("PlayFallMapAnimationRoutine");
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/flow/VanTravelController.h"
 #include "game/interface/GameUIManager.h"
 #include "game/shared/LevelScenes.h"
+#include "game/shared/TutorialPort.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void GamePlayController::AfterEnterCutScene()
         look->ReadyLook();
     }
     _gameplayState = GameplayState::Playing;
+    endTutorialStepIfCurrent(TutorialStepName::FIRST_TRAVEL);
 }
 
 engine::Routine GamePlayController::EnterScenarioCutScene()

@@ -1,5 +1,6 @@
 #include "game/flow/GameplayControllerNeighborhood.h"
 
+#include "engine/audio/AudioManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -7,15 +8,19 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/timeline/TimelineDirector.h"
+#include "engine/tween/TweenAwait.h"
 #include "engine/tween/TweenManager.h"
+#include "game/flow/CustomAmbientAudio.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/MusicManager.h"
 #include "game/flow/RoomComputerBehaviour.h"
 #include "game/flow/SubtitlesManager.h"
+#include "game/flow/TutorialController.h"
 #include "game/interface/CompleteGameWindowController.h"
 #include "game/interface/GameUIManager.h"
 #include "game/interface/MessagesManager.h"
 #include "game/shared/LevelScenes.h"
+#include "game/shared/TutorialPort.h"
 #include "game/world/puzzles/PuzlesManager.h"
 
 namespace {
@@ -33,18 +38,6 @@ constexpr double kFinalMusicLead = 5.0;
 constexpr double kSequelBannerDelay = 9.0;
 constexpr double kSequelBannerShown = 6.0;
 
-bool tutorialEnabled()
-{
-    return GameManager::instance && GameManager::instance->tutorialEnabled;
-}
-
-void setShown(const engine::Ref<engine::Object>& object, bool shown)
-{
-    if (object) {
-        object->setActive(shown);
-    }
-}
-
 void setOwnerShown(const engine::Ref<engine::Component>& owner, bool shown)
 {
     if (owner) {
@@ -52,35 +45,37 @@ void setOwnerShown(const engine::Ref<engine::Component>& owner, bool shown)
     }
 }
 
-// The player may move and the camera may look, or neither.
-void setPlayerFree(bool free)
-{
-    if (PlayerPort* player = GamePorts::current().player.get()) {
-        player->SetCanMove(free);
-    }
-    if (LookPort* look = GamePorts::current().look.get()) {
-        look->SetCanLook(free);
-    }
-}
-
-bool directorRuns(const engine::Ref<engine::TimelineDirector>& director)
-{
-    return director && director->isPlaying() && director->time() < director->duration();
-}
-
 } // namespace
 
 void GameplayControllerNeighborhood::describe(engine::TypeBuilder<GameplayControllerNeighborhood>& type)
 {
+    using Self = GameplayControllerNeighborhood;
     type.base<GamePlayController>("GamePlayController")
-        .field("room_window", &GameplayControllerNeighborhood::room_window)
-        .field("startAnimation", &GameplayControllerNeighborhood::startAnimation)
-        .field("finalAnimation", &GameplayControllerNeighborhood::finalAnimation)
-        .field("vuzItems", &GameplayControllerNeighborhood::vuzItems)
-        .field("playerStartAnimation", &GameplayControllerNeighborhood::playerStartAnimation)
-        .field("finalCamera", &GameplayControllerNeighborhood::finalCamera)
-        .method("OnStartPlayerAnimation", &GameplayControllerNeighborhood::OnStartPlayerAnimation)
-        .routine("StartPlayerAnimation", &GameplayControllerNeighborhood::StartPlayerAnimation)
+        .field("takeMantasPuzleAction", &Self::takeMantasPuzleAction)
+        .field("puzleMantasFase1", &Self::puzleMantasFase1)
+        .field("puzleMantasFase2", &Self::puzleMantasFase2)
+        .field("mantasUsed", &Self::mantasUsed)
+        .field("useMantasPuzleAction", &Self::useMantasPuzleAction)
+        .field("room_window", &Self::room_window)
+        .field("windowOpenPosition", &Self::windowOpenPosition)
+        .field("openWindowAnimCurve", &Self::openWindowAnimCurve)
+        .field("useMapAction", &Self::useMapAction)
+        .field("jump_window_action", &Self::jump_window_action)
+        .field("startAnimation", &Self::startAnimation)
+        .field("startCutSceneCamera", &Self::startCutSceneCamera)
+        .field("fallMapAnimation", &Self::fallMapAnimation)
+        .field("finalAnimation", &Self::finalAnimation)
+        .field("vuzItems", &Self::vuzItems)
+        .field("colliderVentana", &Self::colliderVentana)
+        .field("playerStartAnimation", &Self::playerStartAnimation)
+        .field("floor_collider", &Self::floor_collider)
+        .field("ambientAudio", &Self::ambientAudio)
+        .field("finalCamera", &Self::finalCamera)
+        .method("OnStartPlayerAnimation", &Self::OnStartPlayerAnimation)
+        .method("PlayFallMapAnimation", &Self::PlayFallMapAnimation)
+        .routine("StartPlayerAnimation", &Self::StartPlayerAnimation)
+        .routine("OpenWindowToStartCutScene", &Self::OpenWindowToStartCutScene)
+        .routine("PlayFallMapAnimationRoutine", &Self::PlayFallMapAnimationRoutine)
         .routine("PlayFinalAnimation", &GameplayControllerNeighborhood::PlayFinalAnimation)
         .routine("ShowSequelBanner", &GameplayControllerNeighborhood::ShowSequelBanner);
 }
@@ -111,9 +106,19 @@ void GameplayControllerNeighborhood::OnInitializeGameplay()
 void GameplayControllerNeighborhood::OnStartTutorial()
 {
     // The tutorial's open-window step switches the window on again.
+    SetWindowTakesClicks(false);
+    if (TutorialController::instance) {
+        TutorialController::instance->OnStartTutorial();
+    } else {
+        engine::Log::warning("no tutorial to start", object().name());
+    }
+}
+
+void GameplayControllerNeighborhood::SetWindowTakesClicks(bool takes)
+{
     if (room_window) {
         if (engine::Ref<engine::Collider> collider = room_window->getComponent<engine::Collider>()) {
-            collider->setEnabled(false);
+            collider->setEnabled(takes);
         }
     }
 }
@@ -132,18 +137,6 @@ void GameplayControllerNeighborhood::OnGetCatchedCustom()
     if (GameManager::instance) {
         GameManager::instance->OnChangeGameplayScene(
             LevelScenes::current().table().indexOf(GameScene::BARRIO), kCatchReloadFade);
-    }
-}
-
-void GameplayControllerNeighborhood::OnMakePuzleAction(PuzleName puzleName, bool completedNow)
-{
-    GamePlayController::OnMakePuzleAction(puzleName, completedNow);
-    if (puzleName == PuzleName::USE_KEYBOARD) {
-        if (RoomComputerBehaviour* computer = RoomComputerBehaviour::instance.get()) {
-            computer->InteractWithKeyboard();
-        } else {
-            engine::Log::warning("the keyboard was used but the level has no room computer", object().name());
-        }
     }
 }
 
@@ -286,6 +279,28 @@ engine::Routine GameplayControllerNeighborhood::ShowSequelBanner()
 }
 
 // ---------------------------------------------------------------- helpers
+
+void GameplayControllerNeighborhood::setShown(const engine::Ref<engine::Object>& object, bool shown)
+{
+    if (object) {
+        object->setActive(shown);
+    }
+}
+
+void GameplayControllerNeighborhood::setPlayerFree(bool free)
+{
+    if (PlayerPort* player = GamePorts::current().player.get()) {
+        player->SetCanMove(free);
+    }
+    if (LookPort* look = GamePorts::current().look.get()) {
+        look->SetCanLook(free);
+    }
+}
+
+bool GameplayControllerNeighborhood::directorRuns(const engine::Ref<engine::TimelineDirector>& director)
+{
+    return director && director->isPlaying() && director->time() < director->duration();
+}
 
 void GameplayControllerNeighborhood::hideRunCharacters()
 {

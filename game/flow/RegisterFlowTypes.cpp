@@ -20,6 +20,7 @@
 #include "game/flow/SceneEntry.h"
 #include "game/flow/SubtitlesManager.h"
 #include "game/flow/TransitionManager.h"
+#include "game/flow/TutorialController.h"
 #include "game/flow/VanTravelController.h"
 #include "game/flow/remoteconfig/RegisterRemoteSetterTypes.h"
 
@@ -38,6 +39,7 @@ void RegisterFlowTypes(engine::ComponentRegistry& components)
     engine::registerComponent<GameOverWindowController>(components, "GameOverWindowController");
     engine::registerComponent<GamePlayController>(components, "GamePlayController");
     engine::registerComponent<GameplayControllerNeighborhood>(components, "GameplayControllerNeighborhood");
+    engine::registerComponent<TutorialController>(components, "TutorialController");
     engine::registerComponent<GameplayPauseController>(components, "GameplayPauseController");
     engine::registerComponent<LogoBehaviour>(components, "LogoBehaviour");
     engine::registerComponent<MusicManager>(components, "MusicManager");

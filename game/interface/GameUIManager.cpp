@@ -16,6 +16,7 @@
 #include "game/interface/MessagesManager.h"
 #include "game/interface/SelectMapWindowController.h"
 #include "game/shared/GamePorts.h"
+#include "game/shared/TutorialPort.h"
 
 namespace {
 
@@ -396,7 +397,7 @@ void GameUIManager::OnEnterHidingPlace()
 {
     view->OnEnterHidingPlace();
     setShown(hideButton, true);
-    // The tutorial's floor step ends here once the tutorial exists.
+    endTutorialStepIfCurrent(TutorialStepName::ON_REACH_FLOOR);
 }
 
 void GameUIManager::OnLeaveHidingPlace()

@@ -11,6 +11,7 @@
 #include "game/shared/PlayerPorts.h"
 #include "game/shared/RemoveAdsSettingPort.h"
 #include "game/shared/SettingsPort.h"
+#include "game/shared/TutorialPort.h"
 #include "game/shared/VanScenePort.h"
 
 namespace engine {
@@ -37,6 +38,7 @@ public:
     engine::PortSlot<HidingPort> hiding;
     engine::PortSlot<InteractionPort> interaction;
     engine::PortSlot<LookPort> look;
+    engine::PortSlot<CameraMovePort> cameraMove;
     engine::PortSlot<EnemyPort> enemy;
     engine::PortSlot<ItemsPort> items;
     engine::PortSlot<PlacementPort> placement;
@@ -44,9 +46,11 @@ public:
     engine::PortSlot<GameStatePort> gameState;
     engine::PortSlot<GameplayPort> gameplay;
     engine::PortSlot<VanScenePort> van;
+    engine::PortSlot<VanMapPort> vanMap;
     engine::PortSlot<PuzleRecordsPort> puzleRecords;
     engine::PortSlot<ItemRecordsPort> itemRecords;
     engine::PortSlot<RemoveAdsSettingPort> removeAdsSetting;
     engine::PortSlot<GamePausePort> gamePause;
     engine::PortSlot<SettingsPort> settings;
+    engine::PortSlot<TutorialPort> tutorial;
 };

@@ -54,6 +54,10 @@ struct MapPicked {
 // game goes back to the menu.
 struct CompletedGameLeft {};
 
+// The tutorial starts the enemy in the level itself: the level's
+// enemy-enabling zone no longer needs to.
+struct EnemyStartedByTutorial {};
+
 // The events of the running game, one set per runtime.
 class GameplayEvents {
 public:
@@ -67,4 +71,5 @@ public:
     engine::Event<const LadderLeft&> ladderLeft;
     engine::Event<const MapPicked&> mapPicked;
     engine::Event<const CompletedGameLeft&> completedGameLeft;
+    engine::Event<const EnemyStartedByTutorial&> enemyStartedByTutorial;
 };

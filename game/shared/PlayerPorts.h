@@ -92,3 +92,14 @@ public:
     // its way, and survives scene loads again.
     virtual void OnEndAnimationAction(const engine::Transform& point) = 0;
 };
+
+// The walk bob of the player's camera.
+class CameraMovePort {
+public:
+    virtual ~CameraMovePort() = default;
+
+    // The bob plays (true) or stands (false).
+    virtual void SetAnimationState(bool state) = 0;
+    // The bob takes its hidden pose.
+    virtual void SetHiddenTrigger() = 0;
+};

@@ -9,3 +9,12 @@ public:
     // The rear doors close, as the player would close them, when open.
     virtual void CloseDoorsBeforeLeaving() = 0;
 };
+
+// The level's van as the first level asks of it: the map the player put in
+// it shows there.
+class VanMapPort {
+public:
+    virtual ~VanMapPort() = default;
+
+    virtual void EnableMap() = 0;
+};

@@ -1,7 +1,8 @@
 // The shipped first level as a run from the menu plays it: the intro under
 // its date title, which a skip ends at once; a catch that starts the level
 // again; the level's parts of the complete-game animation and the sequel
-// banner, on their clocks.
+// banner, on their clocks; the tutorial's steps there, the window cutscene,
+// the window restored open on a later arrival and the map's fall.
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,13 @@
 #include "game/flow/MusicManager.h"
 #include "game/flow/SubtitlesManager.h"
 #include "game/flow/TransitionManager.h"
+#include "game/flow/TutorialController.h"
 #include "game/interface/CompleteGameWindowController.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/player/PlayerController.h"
+#include "game/world/player/PuzleItemBehaviour.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
+#include "game/world/puzzles/PuzlesManager.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace {
@@ -82,10 +86,42 @@ protected:
     {
         return PlayerController::instance->canMove && SimpleSmoothMouseLook::instance->canLook;
     }
+    // After the intro the camera looks again; the tutorial's first step may
+    // hold the player where he stands.
+    bool lookFree()
+    {
+        return SimpleSmoothMouseLook::instance->canLook && !GameUIManager::instance->cutSceneEnabled;
+    }
     bool windowTakesClicks()
     {
         return controller()->room_window->getComponent<engine::Collider>()->enabled();
     }
+
+    // The intro skipped and the tutorial started at its first step.
+    void playIntoTheTutorial()
+    {
+        playFromTheMenu();
+        ASSERT_FALSE(HasFatalFailure());
+        controller()->SkipIntro();
+        ASSERT_TRUE(stepUntil([this] { return lookFree(); }, 1.0));
+        ASSERT_EQ(tutorial().currentStepNameNow(), TutorialStepName::LOOK_AROUND);
+    }
+    TutorialController& tutorial() { return *TutorialController::instance; }
+    // Puts the tutorial at a step, as though the steps before it were done.
+    void tutorialAt(TutorialStepName step)
+    {
+        for (std::size_t i = 0; i < tutorial().steps.size(); ++i) {
+            if (tutorial().steps[i].stepName == step) {
+                tutorial().currentStepID = static_cast<int>(i);
+            }
+        }
+        ASSERT_EQ(tutorial().currentStepNameNow(), step);
+    }
+    engine::Object& mapItem()
+    {
+        return *GamePorts::current().items.get()->puzleItemObjectNow(PuzleItemName::MAP);
+    }
+    float windowHeight() { return controller()->room_window->transform().localPosition().y; }
 };
 
 TEST_F(FirstLevelTest, TheIntroPlaysUnderItsTitleWithThePlayerHeldThenHandsHimTheLevel)
@@ -103,7 +139,7 @@ TEST_F(FirstLevelTest, TheIntroPlaysUnderItsTitleWithThePlayerHeldThenHandsHimTh
     ASSERT_TRUE(stepUntil([this] { return !intro().object().activeSelf(); }, intro().duration() + 1.0));
     EXPECT_FALSE(GameUIManager::instance->cutSceneEnabled);
     EXPECT_FALSE(skipButtonShown());
-    EXPECT_TRUE(playerFree());
+    EXPECT_TRUE(lookFree());
     EXPECT_FALSE(controller()->skipIntro);
     EXPECT_TRUE(MusicManager::instance->musicIsPlaying);
     EXPECT_FALSE(windowTakesClicks()) << "the tutorial starts, and its window step opens the window";
@@ -120,7 +156,7 @@ TEST_F(FirstLevelTest, SkippingTheIntroEndsTheTitleAtOnceAndStillStartsTheTutori
     frames(1);
     EXPECT_FALSE(titleShown()) << "the title ends at once";
     EXPECT_DOUBLE_EQ(intro().time(), intro().duration());
-    ASSERT_TRUE(stepUntil([this] { return playerFree(); }, 1.0));
+    ASSERT_TRUE(stepUntil([this] { return lookFree(); }, 1.0));
     EXPECT_LE(now() - skippedAt, 2.5 * kFrame) << "the player plays within two frames";
     EXPECT_FALSE(intro().object().activeSelf());
     EXPECT_FALSE(controller()->mantasItem->activeSelf()) << "the blankets are on the bed, not in the hand";
@@ -241,5 +277,175 @@ TEST_F(FirstLevelTest, TheSequelBannerShowsNineSecondsOnForSix)
     seconds(0.2);
     EXPECT_FALSE(banner.activeSelf());
 }
+
+TEST_F(FirstLevelTest, TheTutorialRefusesAStepOtherThanTheCurrentOneAndGoesOnWithTheCurrentOne)
+{
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(log_.contains("On Start Step LOOK_AROUND"));
+    EXPECT_FALSE(GameUIManager::isShown(GameUIManager::instance->joystick))
+        << "the first step holds the player";
+    EXPECT_FALSE(PlayerController::instance->canMove);
+
+    tutorial().OnEndStep(TutorialStepName::TAKE_MAP);
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "Ha terminado un paso del tutorial que no tocaba"));
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::LOOK_AROUND) << "nothing changes";
+    EXPECT_FALSE(tutorial().steps[0].completed);
+    EXPECT_FALSE(windowTakesClicks());
+
+    tutorial().OnEndStep(TutorialStepName::LOOK_AROUND);
+    EXPECT_TRUE(tutorial().steps[0].completed);
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::OPEN_WINDOW);
+    EXPECT_TRUE(log_.contains("On Start Step OPEN_WINDOW"));
+    EXPECT_TRUE(windowTakesClicks()) << "the window step opens the window to clicks";
+}
+
+TEST_F(FirstLevelTest, TheNextRunFromTheMenuStartsTheTutorialOverAndHearsItsFirstLookAgain)
+{
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    SimpleSmoothMouseLook::instance->OnStartOrbit({0.0f, 0.0f});
+    seconds(1.1);
+    ASSERT_EQ(tutorial().currentStepNameNow(), TutorialStepName::OPEN_WINDOW)
+        << "a second on, the look step ends";
+
+    controller()->OnBackToMenuFromPause();
+    ASSERT_TRUE(
+        stepUntil([this] { return activeScene() == 2 && settled() && FirstMenuController::instance; }));
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::LOOK_AROUND);
+    EXPECT_FALSE(tutorial().steps[0].completed);
+    FirstMenuController::instance->OnLoadGame();
+    ASSERT_TRUE(stepUntil([this] { return activeScene() == 3 && controller() && intro().isPlaying(); }));
+    controller()->SkipIntro();
+    ASSERT_TRUE(stepUntil([this] { return lookFree(); }, 1.0));
+    SimpleSmoothMouseLook::instance->OnStartOrbit({0.0f, 0.0f});
+    seconds(1.1);
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::OPEN_WINDOW);
+}
+
+TEST_F(FirstLevelTest, TakingTheMapEndsOnlyTheTakeMapStepAndOnlyWithTheTutorialOn)
+{
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    PuzleItemBehaviour& map = *mapItem().getComponent<PuzleItemBehaviour>();
+    controller()->OnTakePuzleItem(map);
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::LOOK_AROUND) << "not its step";
+    EXPECT_FALSE(log_.containsAt(engine::LogLevel::Error, "Ha terminado un paso del tutorial que no tocaba"))
+        << "the level asks only at its step";
+
+    tutorialAt(TutorialStepName::TAKE_MAP);
+    ASSERT_FALSE(HasFatalFailure());
+    GameManager::instance->tutorialEnabled = false;
+    controller()->OnTakePuzleItem(map);
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::TAKE_MAP) << "the tutorial setting is off";
+
+    GameManager::instance->tutorialEnabled = true;
+    controller()->OnTakePuzleItem(map);
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::PLACE_MAP);
+}
+
+TEST_F(FirstLevelTest, TheLastStepStoresTheTutorialCompletedAndLeavesItAtNoStep)
+{
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    tutorialAt(TutorialStepName::FIRST_TRAVEL);
+    ASSERT_FALSE(HasFatalFailure());
+    tutorial().OnEndStep(TutorialStepName::FIRST_TRAVEL);
+    EXPECT_EQ(runtime().preferences().getInt(GameManager::tutorialCompletedKey), 1);
+    EXPECT_FALSE(GameManager::instance->tutorialEnabled) << "the tutorial setting goes off";
+    EXPECT_EQ(tutorial().currentStepNameNow(), std::nullopt);
+    EXPECT_TRUE(GameUIManager::isShown(GameUIManager::instance->hintsButton));
+
+    // Once ended, every step is refused and nothing reads past the list.
+    log_.clear();
+    tutorial().OnEndStep(TutorialStepName::FIRST_TRAVEL);
+    EXPECT_TRUE(log_.containsAt(engine::LogLevel::Error, "Ha terminado un paso del tutorial que no tocaba"));
+    tutorial().ResetData();
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::LOOK_AROUND);
+    EXPECT_FALSE(tutorial().steps.back().completed);
+}
+
+TEST_F(FirstLevelTest, OpeningTheWindowPlaysItsCutsceneThenHandsThePlayerTheBlanketsStep)
+{
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    tutorial().OnEndStep(TutorialStepName::LOOK_AROUND);
+    const float closedHeight = windowHeight();
+    PuzlesManager::instance->OnCompletePuzle(PuzleName::OPEN_START_ROOM_WINDOW);
+    controller()->OnMakePuzleAction(PuzleName::OPEN_START_ROOM_WINDOW, true);
+    frames(1);
+    EXPECT_TRUE(controller()->startAnimation->object().activeSelf());
+    EXPECT_TRUE(GameUIManager::instance->cutSceneEnabled);
+    EXPECT_FALSE(playerFree());
+    seconds(GameplayControllerNeighborhood::kWindowOpenSeconds + kTolerance);
+    EXPECT_FLOAT_EQ(windowHeight(), controller()->windowOpenPosition);
+    EXPECT_NE(windowHeight(), closedHeight);
+
+    ASSERT_TRUE(stepUntil([this] { return log_.contains("Devolver el control al jugador"); },
+                          controller()->startAnimation->duration() + 3.0));
+    EXPECT_TRUE(playerFree());
+    EXPECT_FALSE(controller()->startAnimation->object().activeSelf());
+    EXPECT_FALSE(GameUIManager::instance->cutSceneEnabled);
+    EXPECT_TRUE(controller()->useMantasPuzleAction->activeSelf());
+    EXPECT_EQ(tutorial().currentStepNameNow(), TutorialStepName::SEARCH_MANTAS);
+    EXPECT_FALSE(mapItem().activeSelf()) << "the map waits for the hiding step";
+    EXPECT_TRUE(GameUIManager::isShown(GameUIManager::instance->pauseButton));
+}
+
+TEST_F(FirstLevelTest, ReturningAfterTheWindowWasOpenedShowsItOpenAtOnceWithoutItsCutscene)
+{
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    seconds(0.5);
+    PuzlesManager::instance->OnCompletePuzle(PuzleName::OPEN_START_ROOM_WINDOW);
+    controller()->startRoutine("OnGetCatched");
+    ASSERT_TRUE(stepUntil([] { return TransitionManager::instance->loading; }, 2.0));
+    bool reloaded = false;
+    const engine::Subscription loaded =
+        world().sceneLoaded.subscribe([&reloaded](const engine::SceneHandle&) { reloaded = true; });
+    ASSERT_TRUE(stepUntil([this, &reloaded] { return reloaded && settled(); }));
+    world().sceneLoaded.unsubscribe(loaded);
+    seconds(0.5);
+    EXPECT_FLOAT_EQ(windowHeight(), controller()->windowOpenPosition) << "open at once";
+    EXPECT_FALSE(windowTakesClicks());
+    EXPECT_FALSE(controller()->startAnimation->object().activeSelf()) << "no cutscene";
+    EXPECT_FALSE(log_.contains("Devolver el control al jugador"));
+    EXPECT_TRUE(controller()->useMantasPuzleAction->activeSelf());
+    EXPECT_TRUE(mapItem().activeSelf());
+}
+
+// The map's fall with the tutorial at its hiding step, the tutorial setting
+// on or off: how long it runs and whether it ends the step.
+class MapFallTest : public FirstLevelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MapFallTest, FallsWhileThePlayerHidesAndEndsTheHidingStepOnlyWithTheTutorialOn)
+{
+    const bool tutorialOn = GetParam();
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    tutorialAt(TutorialStepName::HIDE);
+    ASSERT_FALSE(HasFatalFailure());
+    mapItem().setActive(false);
+    GameManager::instance->tutorialEnabled = tutorialOn;
+    const double startedAt = now();
+    controller()->PlayFallMapAnimation();
+    frames(1);
+    EXPECT_TRUE(GameUIManager::instance->cutSceneEnabled);
+    seconds(GameplayControllerNeighborhood::kFallMapDelay);
+    EXPECT_TRUE(controller()->fallMapAnimation->object().activeSelf());
+    ASSERT_TRUE(stepUntil([this] { return !controller()->fallMapAnimation->object().activeSelf(); }, 20.0));
+    EXPECT_NEAR(now() - startedAt,
+                GameplayControllerNeighborhood::kFallMapDelay + controller()->fallMapAnimation->duration(),
+                kTolerance);
+    EXPECT_FALSE(GameUIManager::instance->cutSceneEnabled);
+    EXPECT_EQ(tutorial().currentStepNameNow(),
+              tutorialOn ? TutorialStepName::UNHIDE : TutorialStepName::HIDE);
+    EXPECT_EQ(mapItem().activeSelf(), tutorialOn) << "the hiding step's end shows the map";
+}
+
+INSTANTIATE_TEST_SUITE_P(TutorialSetting, MapFallTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "On" : "Off");
+                         });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
 #include "game/flow/GameManager.h"
+#include "game/shared/GameplayEvents.h"
 #include "game/world/enemy/VuzBehaviour.h"
 #include "game/world/enemy/VuzSceneController.h"
 
@@ -20,6 +21,12 @@ void WayPointsZoneEnableVuz::describe(engine::TypeBuilder<WayPointsZoneEnableVuz
 {
     type.base<WayPointsZoneBehaviour>("WayPointsZoneBehaviour")
         .field("vuzEnabled", &WayPointsZoneEnableVuz::vuzEnabled);
+}
+
+void WayPointsZoneEnableVuz::awake()
+{
+    GameplayEvents::current().enemyStartedByTutorial.subscribe(
+        [this](const EnemyStartedByTutorial&) { vuzEnabled = true; }, lifetime());
 }
 
 void WayPointsZoneEnableVuz::OnPlayerEntered()

@@ -24,6 +24,8 @@ public:
 class WayPointsZoneEnableVuz : public WayPointsZoneBehaviour {
 public:
     static void describe(engine::TypeBuilder<WayPointsZoneEnableVuz>& type);
+    // Hears the tutorial start the enemy itself.
+    void awake() override;
     void OnPlayerEntered() override;
 
     bool vuzEnabled = false;

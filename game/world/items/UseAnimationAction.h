@@ -10,15 +10,6 @@
 #include "game/world/player/InteractableItem.h"
 #include "game/world/player/InteractableItemTypes.h"
 
-enum class ActionAnimationName { WINDOW_MANTAS_TRANSITION = 0, WINDOW_JUMP = 1 };
-
-template <>
-struct engine::EnumNames<ActionAnimationName> {
-    static constexpr engine::EnumName<ActionAnimationName> names[]{
-        {ActionAnimationName::WINDOW_MANTAS_TRANSITION, "WINDOW_MANTAS_TRANSITION"},
-        {ActionAnimationName::WINDOW_JUMP, "WINDOW_JUMP"},
-    };
-};
 template <>
 struct engine::FieldCodec<AnimationActionData> {
     static void assign(AnimationActionData& target, const Json& value, FieldReader& reader);
@@ -42,7 +33,8 @@ public:
     // start than the reverse one's.
     const AnimationActionData& GetCurrentAnimation() const;
     // The first level's controller makes it usable.
-    void OnMakeItAvailable();
+    void OnMakeItAvailable() override;
+    ActionAnimationName actionAnimationNameNow() const override { return actionAnimationName; }
     void OnStartAnimation() override;
     void OnEndAnimation() override;
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Object.h"
+#include "game/shared/GamePorts.h"
 
 engine::StaticInstance<VanBehaviour> VanBehaviour::instance;
 
@@ -15,6 +16,7 @@ void VanBehaviour::describe(engine::TypeBuilder<VanBehaviour>& type)
 void VanBehaviour::awake()
 {
     instance.claim(*this);
+    GamePorts::current().vanMap.attach(*this, *this);
     if (enableMapOnAwake) {
         EnableMap();
     }
@@ -22,6 +24,7 @@ void VanBehaviour::awake()
 
 void VanBehaviour::onDestroy()
 {
+    GamePorts::current().vanMap.detach(*this);
     instance.release(*this);
 }
 

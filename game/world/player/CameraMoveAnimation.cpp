@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "game/shared/GamePorts.h"
 #include "game/world/player/PlayerController.h"
 
 engine::StaticInstance<CameraMoveAnimation> CameraMoveAnimation::instance;
@@ -18,11 +19,13 @@ void CameraMoveAnimation::describe(engine::TypeBuilder<CameraMoveAnimation>& typ
 void CameraMoveAnimation::awake()
 {
     instance.claim(*this);
+    GamePorts::current().cameraMove.attach(*this, *this);
     anim = getComponent<engine::Animator>();
 }
 
 void CameraMoveAnimation::onDestroy()
 {
+    GamePorts::current().cameraMove.detach(*this);
     instance.release(*this);
 }
 

@@ -26,12 +26,14 @@
 #include "game/interface/Joystick.h"
 #include "game/shared/GamePorts.h"
 #include "game/shared/GameplayEvents.h"
+#include "game/shared/TutorialPort.h"
 #include "game/world/player/CameraMoveAnimation.h"
 #include "game/world/player/HidingSpot.h"
 #include "game/world/player/InteractableItemsManager.h"
 #include "game/world/player/PlayerInteraction.h"
 #include "game/world/player/PositionText.h"
 #include "game/world/player/PuzleItemBehaviour.h"
+#include "game/world/player/ReachFloorTrigger.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 #include "game/world/player/StepSounds.h"
 
@@ -736,6 +738,10 @@ void PlayerController::OnControllerHit(const engine::ControllerHit& hit)
         }
     }
     if (hit.object) {
+        if (hit.object->getComponent<ReachFloorTrigger>() && tutorialIsAt(TutorialStepName::GET_OUT_WINDOW)) {
+            endTutorialStep(TutorialStepName::GET_OUT_WINDOW);
+            hit.object->setActive(false);
+        }
         lastSurfaceTag = hit.object->tag();
     }
 }

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "game/flow/GameManager.h"
 #include "game/shared/GamePorts.h"
+#include "game/shared/TutorialPort.h"
 #include "game/world/player/HidingSpot.h"
 #include "game/world/player/PlayerController.h"
 
@@ -65,6 +66,9 @@ void SimpleSmoothMouseLook::lateUpdate()
     // kMouseAxisFactor times as far.
     const glm::vec2 look = engine::Runtime::current()->service<engine::PlayerInput>().state().look;
     if (look != glm::vec2{0.0f}) {
+        // The mouse stands in for the drag: its first look counts for the
+        // tutorial as a drag's start does.
+        noteLookForTutorial();
         DoOrbit(desktopAxes() ? look * kMouseAxisFactor : look);
     }
     desiredY = std::clamp(desiredY, -88.0f, 88.0f);
@@ -135,6 +139,8 @@ void SimpleSmoothMouseLook::ReadyLook()
 void SimpleSmoothMouseLook::SwitchOffLook()
 {
     object().setActive(false);
+    // The run is over: the next run's tutorial hears its first look again.
+    lookTutorialDone = false;
 }
 
 void SimpleSmoothMouseLook::DoOrbit(const engine::Vector2& data)
@@ -158,6 +164,11 @@ void SimpleSmoothMouseLook::DoOrbitTo(const engine::Vector2& pointerPosition)
 void SimpleSmoothMouseLook::OnStartOrbit(const engine::Vector2& pointerPosition)
 {
     initialDragPosition = pointerPosition;
+    noteLookForTutorial();
+}
+
+void SimpleSmoothMouseLook::noteLookForTutorial()
+{
     if (GameManager::instance && GameManager::instance->tutorialEnabled && !lookTutorialDone) {
         lookTutorialDone = true;
         invoke("OnLookAroundOnTutorial", 1.0);
@@ -166,8 +177,7 @@ void SimpleSmoothMouseLook::OnStartOrbit(const engine::Vector2& pointerPosition)
 
 void SimpleSmoothMouseLook::OnLookAroundOnTutorial()
 {
-    // The game has no tutorial to tell yet.
-    engine::Log::warning("no tutorial to tell the look around", object().name());
+    endTutorialStepIfCurrent(TutorialStepName::LOOK_AROUND);
 }
 
 namespace {

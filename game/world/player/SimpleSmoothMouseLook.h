@@ -79,6 +79,8 @@ public:
 private:
     // The player reads the desktop's axes rather than the touch controls.
     bool desktopAxes() const;
+    // The first look of a tutorial run ends its look step a second later.
+    void noteLookForTutorial();
     // The camera object at the player's eyes, looking along `forward`;
     // the wanted yaw follows it and the pitch levels out.
     void placeAtEyes(const engine::Vector3& forward);
