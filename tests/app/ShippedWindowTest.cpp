@@ -1,7 +1,9 @@
 // The shipped content in the desktop window, played by the mouse and the
 // keys of content/input.json as SDL delivers them: the HUD's pause button
-// and its key. Where the machine has xvfb-run, ctest runs them only under a
-// virtual X display; elsewhere they skip when there is no display.
+// and its key, the first menu's age popup, and the van's road map, whose
+// pick names the level the journey heads to. Where the machine has
+// xvfb-run, ctest runs them only under a virtual X display; elsewhere they
+// skip when there is no display.
 
 #ifdef GAME_HAS_WINDOW
 
@@ -30,12 +32,15 @@
 #include "engine/timeline/TimelineDirector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/window/DesktopWindow.h"
 #include "game/flow/FirstMenuController.h"
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayControllerNeighborhood.h"
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/TransitionManager.h"
+#include "game/interface/AgePopup.h"
 #include "game/interface/GameUIManager.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 #include "tests/support/RuntimeTest.h"
@@ -210,6 +215,58 @@ TEST_F(ShippedWindowTest, TheHudsPauseButtonOpensThePauseWindowByTheMouseAndByTh
 
     pressKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     EXPECT_TRUE(pauseWindowOpen()) << "Escape, the pause button's key";
+}
+
+TEST_F(ShippedWindowTest, TheMouseDragsTheAgeSliderAndAgrees)
+{
+    start(2);
+    ASSERT_TRUE(stepUntil([] { return AgePopup::instance && AgePopup::instance->isShown(); }, 40.0));
+    const engine::Slider& slider = component<engine::Slider>("AgeSlider");
+    const engine::Rect track = engine::RectTransform::screenRectOf(slider.object());
+
+    // Down near the track's left end, dragged to 40% of it, released.
+    const float y = track.center().y;
+    mouseButton(SDL_MOUSEBUTTONDOWN, {track.x + 0.05f * track.width, y});
+    runtime().step(frame());
+    mouseMove({track.x + 0.4f * track.width, y});
+    runtime().step(frame());
+    mouseButton(SDL_MOUSEBUTTONUP, {track.x + 0.4f * track.width, y});
+    runtime().step(frame());
+    const int dragged = static_cast<int>(std::lround(slider.value()));
+    EXPECT_GT(dragged, 18) << "the slider followed the mouse";
+
+    click(object("Agree"));
+    EXPECT_FALSE(AgePopup::instance->isShown());
+    EXPECT_EQ(runtime().preferences().getInt("Age"), dragged);
+}
+
+TEST_F(ShippedWindowTest, TheMouseOnTheVansRoadMapPicksTheLevelTheTransitionNames)
+{
+    // The van road walked as its script walks it, up to the van's road map
+    // opened on the wall; the pick is the mouse's.
+    play("van-road.txt", 14.0);
+    start(16);
+    engine::Object* entry = nullptr;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            entry = world().findObject("mapselection_cementerio").get();
+            return entry && entry->activeInHierarchy() && runtime().time().unscaledTime() > 13.5;
+        },
+        20.0));
+    click(*entry);
+
+    engine::Text* message = nullptr;
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            message =
+                TransitionManager::instance ? TransitionManager::instance->gameplayMessage.get() : nullptr;
+            return message && message->object().activeInHierarchy() && message->alpha() > 0.95f;
+        },
+        10.0));
+    EXPECT_EQ(message->text(), "Heading to Cemetery");
+    // The message's letters, lighter than anything of the scene behind them.
+    const engine::Rect panel = engine::RectTransform::screenRectOf(message->object());
+    EXPECT_GT(brightPixels(panel, 140), 50);
 }
 
 } // namespace
