@@ -172,6 +172,24 @@ TEST_F(RemoteReactionsTest, TheFrequencyLimitReachesTheInterstitialDisplayerUnch
     }
 }
 
+TEST_F(RemoteReactionsTest, TheFrequencyLimitWithNoInterstitialDisplayerBoundChangesNothing)
+{
+    auto& fetch = pair<FetchIntParameterOnCloudRemoteConfigInitialized,
+                       SetAdsFrequencyLimitOnFetchIntParameterOnCloudRemoteConfig>("Limit", [](auto&) {});
+    log_.clear();
+    fetch.OnFetchParameterEvent.raise(45);
+    frames(2);
+    EXPECT_EQ(log_.count(engine::LogLevel::Warning), 0);
+    EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
+
+    // A displayer bound later hears the next fetch only.
+    auto displayer = std::make_shared<LimitDouble>();
+    component<SetAdsFrequencyLimitOnFetchIntParameterOnCloudRemoteConfig>("Limit").adsIVDisplayer = displayer;
+    EXPECT_EQ(displayer->frequencyLimit, 30);
+    fetch.OnFetchParameterEvent.raise(12);
+    EXPECT_EQ(displayer->frequencyLimit, 12);
+}
+
 TEST_F(RemoteReactionsTest, AReactionWithoutItsFetchComponentNeverRuns)
 {
     auto displayer = std::make_shared<LimitDouble>();

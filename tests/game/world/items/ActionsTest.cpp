@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "game/flow/GamePlayController.h"
@@ -185,6 +188,43 @@ TEST_F(ActionsTest, AnAnimationActionPlaysTheDirectionThatStartsNearerAndEndsThe
     const engine::Vector3 at = player().transform().position();
     EXPECT_NEAR(at.x, 7.0f, 0.05f) << "at the outside end";
     EXPECT_NEAR(at.z, 0.0f, 0.05f);
+}
+
+TEST_F(ActionsTest, AnAnimationActionMovesTheCameraAlongItsClipFromItsStartPoint)
+{
+    // The player's camera with the shipped clip of the way in through a
+    // window; its halfway key: 0.5 up and 0.05 on, tilted 20 degrees.
+    engine::Object& camera = *player().mainCameraNow();
+    auto clip =
+        engine::AnimationClip::load(std::filesystem::path(GAME_CONTENT_DIR) / "animations/window_in.json");
+    ASSERT_DOUBLE_EQ(clip->length(), 1.2);
+    engine::Ref<engine::ClipPlayer> clips = camera.addComponent<engine::ClipPlayer>();
+    clips->addClip(clip);
+
+    placePlayerFeet({4.0f, 0.0f, 0.0f});
+    frames(1);
+    action<UseAnimationAction>("Window").Interact();
+    ASSERT_LT(framesUntil([&] { return clips->isPlaying("window_in"); }, 64), 64)
+        << "the clip starts once the camera has reached the start point";
+    EXPECT_EQ(camera.transform().parent(), &object("Inside").transform());
+
+    // The frame that started the clip played its first frame of it; then
+    // to 0.6 s into the clip.
+    frames(1, 0.05 - kFrame);
+    frames(11, 0.05);
+    EXPECT_TRUE(clips->isPlaying("window_in"));
+    const engine::Vector3 local = camera.transform().localPosition();
+    EXPECT_NEAR(local.x, 0.0f, 0.01f);
+    EXPECT_NEAR(local.y, 0.5f, 0.01f);
+    EXPECT_NEAR(local.z, 0.05f, 0.01f);
+    EXPECT_NEAR(camera.transform().localEulerAngles().x, 20.0f, 0.1f);
+    const engine::Vector3 at = camera.transform().position();
+    EXPECT_NEAR(at.x, 5.0f, 0.01f) << "the inside point (5, 1.7, 0) plus the clip's offset";
+    EXPECT_NEAR(at.y, 2.2f, 0.01f);
+    EXPECT_NEAR(at.z, 0.05f, 0.01f);
+
+    frames(13, 0.05);
+    EXPECT_FALSE(clips->isPlaying()) << "over at the clip's end";
 }
 
 TEST_F(ActionsTest, AJumpFromNearTheEndGoesAtOnceAndFromFartherFirstClosesHalfTheWay)
