@@ -42,6 +42,7 @@
 #include "game/flow/TransitionManager.h"
 #include "game/interface/AgePopup.h"
 #include "game/interface/GameUIManager.h"
+#include "game/purchases/RemoveAdsPopup.h"
 #include "game/world/player/SimpleSmoothMouseLook.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -186,6 +187,8 @@ TEST_F(ShippedWindowTest, TheHudsPauseButtonOpensThePauseWindowByTheMouseAndByTh
     std::ofstream(dataFolder() / "adverts.json")
         << R"({"interstitial": {"fills": false}, "appOpen": {"fills": false}, "rewarded": {"fills": false}})";
     runtime().preferences().setInt("Age", 18);
+    // A first run's tutorial would keep the HUD's pause button hidden.
+    runtime().preferences().setInt("tutorial_enabled", 0);
     start(0);
     ASSERT_TRUE(stepUntil([] { return static_cast<bool>(FirstMenuController::instance); }, 40.0, 0.1));
     ASSERT_TRUE(stepUntil(
@@ -194,6 +197,10 @@ TEST_F(ShippedWindowTest, TheHudsPauseButtonOpensThePauseWindowByTheMouseAndByTh
                    !TransitionManager::instance->loading;
         },
         40.0, 0.1));
+    // The player closes the remove-ads offer of the first arrival.
+    if (RemoveAdsPopup::instance && RemoveAdsPopup::instance->PopUp()->activeSelf()) {
+        click(object("removeads_close"));
+    }
     FirstMenuController::instance->OnLoadGame();
     ASSERT_TRUE(stepUntil([this] { return world().activeScene().index == 3 && GamePlayController::instance; },
                           20.0, 0.1));
