@@ -235,6 +235,26 @@ TEST_P(AdvertTimeoutTest, AnAdvertThatOpensOutlastsTheTimeOut)
     EXPECT_FALSE(log_.contains(GetParam().timedOut));
 }
 
+// The game quitting (or the displayer going) while an advert is on screen
+// ends the wait false; before, the wait held itself and its caller for ever.
+TEST_P(AdvertTimeoutTest, AnAdvertOnScreenWhenItsDisplayerGoesEndsTheWaitFalse)
+{
+    engine::AdvertSimulationSettings settings;
+    settings.of(GetParam().kind).length = 20.0;
+    buildAndLoad(settings);
+    const engine::Task<bool> shown = display("LAUNCH");
+    seconds(1.0);
+    ASSERT_FALSE(shown.done());
+    if (GetParam().kind == engine::AdvertKind::Rewarded) {
+        world().destroy(dynamic_cast<engine::Component&>(rewarded()));
+    } else {
+        world().destroy(dynamic_cast<engine::Component&>(appOpen()));
+    }
+    seconds(0.5);
+    ASSERT_TRUE(shown.done());
+    EXPECT_FALSE(shown.result());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, AdvertTimeoutTest,
                          ::testing::Values(TimeoutCase{"Rewarded", engine::AdvertKind::Rewarded,
                                                        "[ADS] RV Timed out!", "[ADS] RV Cancel Timeout."},

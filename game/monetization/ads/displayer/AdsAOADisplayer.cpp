@@ -21,7 +21,7 @@ bool AdsAOADisplayer::CanDisplayAd(const std::string&, bool)
 
 engine::Task<bool> AdsAOADisplayer::DisplayAndWait(std::string placementName, bool ignoreIVAdsRemoved)
 {
-    const auto display = std::make_shared<PendingAdvertDisplay>();
+    const std::shared_ptr<PendingAdvertDisplay> display = StartPendingDisplay();
     // Held for the wait: the callbacks object is the run's, not the caller's.
     const std::shared_ptr<IAdsAOACallbacks> callbacks = aoaCallbacks;
     const engine::Lifetime owner = lifetime();

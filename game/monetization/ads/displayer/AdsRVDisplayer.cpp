@@ -26,7 +26,7 @@ bool AdsRVDisplayer::CanDisplayAd(const std::string& placementName, bool ignoreA
 
 engine::Task<bool> AdsRVDisplayer::DisplayAndWait(std::string placementName, bool ignoreAdsRemoved)
 {
-    const auto display = std::make_shared<PendingAdvertDisplay>();
+    const std::shared_ptr<PendingAdvertDisplay> display = StartPendingDisplay();
     // Held for the wait: the callbacks object is the run's, not the caller's.
     const std::shared_ptr<IAdsRVCallbacks> callbacks = rvCallbacks;
     const engine::Lifetime owner = lifetime();
