@@ -1,6 +1,7 @@
 #include "game/flow/RegisterFlowTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/flow/AdvertBreakHost.h"
 #include "game/flow/AnimateUVs.h"
 #include "game/flow/CustomAmbientAudio.h"
 #include "game/flow/CustomAmbientAudioZone.h"
@@ -30,6 +31,7 @@ void RegisterFlowTypes(engine::ComponentRegistry& components)
     engine::registerComponent<CutSceneSubtitlesBehaviour>(components, "CutSceneSubtitlesBehaviour");
     engine::registerComponent<EasterEggsManager>(components, "EasterEggsManager");
     engine::registerComponent<FirstMenuController>(components, "FirstMenuController");
+    engine::registerComponent<AdvertBreakHost>(components, "AdvertBreakHost");
     engine::registerComponent<GameManager>(components, "GameManager");
     engine::registerComponent<GameOverWindowController>(components, "GameOverWindowController");
     engine::registerComponent<GamePlayController>(components, "GamePlayController");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/PortSlot.h"
+#include "game/shared/AdvertBreakPort.h"
 #include "game/shared/EnemyPort.h"
 #include "game/shared/GamePausePort.h"
 #include "game/shared/GameStatePort.h"
@@ -49,4 +50,5 @@ public:
     engine::PortSlot<RemoveAdsSettingPort> removeAdsSetting;
     engine::PortSlot<GamePausePort> gamePause;
     engine::PortSlot<SettingsPort> settings;
+    engine::PortSlot<AdvertBreakPort> advertBreak;
 };
