@@ -133,6 +133,37 @@ TEST_F(GameplayTest, GhostRunsStartTheGhostModeAdverts)
     EXPECT_FALSE(GamePlayController::instance->fog().enabled);
 }
 
+TEST_F(GameplayTest, TheConnectionPopupWaitsWhileTheRealGameBlocksIt)
+{
+    toMenu();
+    startRun(GameMode::GHOST);
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+    AdsManager& ads = *AdsManager::instance;
+    EXPECT_TRUE(ads.CanShowPopup());
+    GamePlayController::instance->OnClickPauseButton();
+    EXPECT_FALSE(ads.CanShowPopup()) << "paused";
+    GameplayPauseController::instance->OnExitPause();
+    EXPECT_TRUE(ads.CanShowPopup());
+    GameManager::instance->travelling = true;
+    EXPECT_FALSE(ads.CanShowPopup()) << "travelling";
+    GameManager::instance->travelling = false;
+    GamePlayController::instance->setGameplayState(GameplayState::Catched);
+    EXPECT_FALSE(ads.CanShowPopup()) << "caught";
+}
+
+TEST_F(GameplayTest, AGhostBreakInALevelWithoutCutscenesIsSkippedAndTheRunGoesOn)
+{
+    toMenu();
+    startRun(GameMode::GHOST);
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+    log_.clear();
+    seconds(110);
+    EXPECT_TRUE(log_.contains("ghost-mode break skipped: no GhostCutscenes in the loaded scenes"));
+    EXPECT_TRUE(log_.contains("Start Simple Fade In")) << "the break's fade is undone";
+    EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 1.0);
+    EXPECT_TRUE(AdsManager::instance->running);
+}
+
 struct LivesCase {
     const char* name;
     GameMode mode;
