@@ -1,6 +1,7 @@
 #include "game/flow/RegisterFlowTypes.h"
 
 #include "engine/core/TypeBuilder.h"
+#include "game/flow/AdvertBreakHost.h"
 #include "game/flow/AnimateUVs.h"
 #include "game/flow/ChannelVideosManager.h"
 #include "game/flow/CustomAmbientAudio.h"
@@ -35,6 +36,7 @@ void RegisterFlowTypes(engine::ComponentRegistry& components)
     engine::registerComponent<RoomComputerBehaviour>(components, "RoomComputerBehaviour");
     engine::registerComponent<ChannelVideosManager>(components, "ChannelVideosManager");
     engine::registerComponent<FirstMenuController>(components, "FirstMenuController");
+    engine::registerComponent<AdvertBreakHost>(components, "AdvertBreakHost");
     engine::registerComponent<GameManager>(components, "GameManager");
     engine::registerComponent<GameOverWindowController>(components, "GameOverWindowController");
     engine::registerComponent<GamePlayController>(components, "GamePlayController");

@@ -1,32 +1,53 @@
 #include "game/monetization/AdsManager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/foundation/utils/connectivity/IConnectivityChecker.h"
+#include "game/foundation/utils/time/BasicTimeAdapter.h"
+#include "game/foundation/utils/time/ITimeAdapter.h"
 #include "game/monetization/NoAdsDisplayer.h"
 #include "game/monetization/NoAdsManager.h"
 #include "game/monetization/ServiceFallback.h"
+#include "game/monetization/cutscenes/GhostCutscenes.h"
+#include "game/shared/GamePorts.h"
 
 engine::StaticInstance<AdsManager> AdsManager::instance;
 
+int clampedMilliseconds(std::int64_t value, std::int64_t factor, std::int64_t offset)
+{
+    const std::int64_t milliseconds = value * factor + offset;
+    return static_cast<int>(std::clamp<std::int64_t>(milliseconds, 0, std::numeric_limits<int>::max()));
+}
+
 void AdsManager::describe(engine::TypeBuilder<AdsManager>& type)
 {
-    type.injectOptional(&AdsManager::adsManager)
+    type.field("ghostMode_IV_AdRate", &AdsManager::ghostMode_IV_AdRate)
+        .field("connectionPityTime", &AdsManager::connectionPityTime)
+        .field("connectionPostWarningTimeCheck", &AdsManager::connectionPostWarningTimeCheck)
+        .field("showRemoveAdsPopup_Frequency_AdAmount", &AdsManager::showRemoveAdsPopup_Frequency_AdAmount)
+        .field("_ghostCutscenes", &AdsManager::_ghostCutscenes)
         .injectOptional(&AdsManager::adsIVDisplayer)
-        .injectOptional(&AdsManager::routines)
+        .injectOptional(&AdsManager::timeAdapter)
+        .injectOptional(&AdsManager::connectivityChecker)
+        .injectOptional(&AdsManager::adsManager)
         .method("OnStartGhostMode", &AdsManager::OnStartGhostMode)
         .method("OnStopGhostModeAds", &AdsManager::OnStopGhostModeAds)
         .method("StartConnectionChecker", &AdsManager::StartConnectionChecker)
-        .method("StopConnectionChecker", &AdsManager::StopConnectionChecker);
+        .method("StopConnectionChecker", &AdsManager::StopConnectionChecker)
+        .method("SetGhostModeIVAdsRate", &AdsManager::SetGhostModeIVAdsRate)
+        .method("SetConnectionPittyTime", &AdsManager::SetConnectionPittyTime)
+        .method("SetConnectionPostWarningTimeCheck", &AdsManager::SetConnectionPostWarningTimeCheck);
 }
 
 void AdsManager::awake()
 {
     adsManager = resolveOrFallback<IAdsManager, NoAdsManager>(adsManager);
     adsIVDisplayer = resolveOrFallback<IAdsIVDisplayer, NoAdsDisplayer>(adsIVDisplayer);
-    if (!routines) {
-        routines = std::make_shared<AdsManagerRoutines>();
-    }
+    timeAdapter = resolveOrFallback<ITimeAdapter, BasicTimeAdapter>(timeAdapter);
     instance.claim(*this);
     // One advert manager serves the whole run.
     if (!object().transform().parent()) {
@@ -36,7 +57,13 @@ void AdsManager::awake()
 
 void AdsManager::onDestroy()
 {
+    StopConnectionChecker();
     instance.release(*this);
+}
+
+AdvertBreakPort* AdsManager::game() const
+{
+    return GamePorts::current().advertBreak.get();
 }
 
 engine::Task<bool> AdsManager::ShowAd_IV(std::string placementName)
@@ -50,32 +77,4 @@ engine::Task<bool> AdsManager::ShowAd_IV(std::string placementName)
     // The displayer is held here so the wait outlives a rebinding.
     const std::shared_ptr<IAdsIVDisplayer> displayer = adsIVDisplayer;
     co_return co_await displayer->DisplayAd(placementName, false);
-}
-
-void AdsManager::OnStartGhostMode()
-{
-    if (!adsManager->IsIVAdsRemoved()) {
-        ghostModeRunning = true;
-        routines->OnStartGhostMode();
-    }
-}
-
-void AdsManager::OnStopGhostModeAds()
-{
-    ghostModeRunning = false;
-    routines->OnStopGhostModeAds();
-}
-
-void AdsManager::StartConnectionChecker()
-{
-    if (!adsManager->IsIVAdsRemoved()) {
-        followingConnection = true;
-        routines->StartConnectionChecker();
-    }
-}
-
-void AdsManager::StopConnectionChecker()
-{
-    followingConnection = false;
-    routines->StopConnectionChecker();
 }

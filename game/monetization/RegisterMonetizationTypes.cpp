@@ -15,6 +15,12 @@
 #include "game/monetization/ads/usecases/ShowAOAOnAdReady.h"
 #include "game/monetization/ads/usecases/ShowIVOnStartDelayed.h"
 #include "game/monetization/ads/usecases/ShowRVOnStartDelayed.h"
+#include "game/monetization/cutscenes/CheckVideoAvailableBehaviour.h"
+#include "game/monetization/cutscenes/CutsceneAboutToEnd.h"
+#include "game/monetization/cutscenes/CutsceneAdEventListener.h"
+#include "game/monetization/cutscenes/GhostCutscenes.h"
+#include "game/monetization/cutscenes/HintCutscene.h"
+#include "game/monetization/cutscenes/SetHintCutsceneNotAvailableOnAchieveBEvent.h"
 
 void RegisterMonetizationTypes(engine::ComponentRegistry& components, engine::InstallerRegistry& installers)
 {
@@ -30,6 +36,13 @@ void RegisterMonetizationTypes(engine::ComponentRegistry& components, engine::In
     engine::registerComponent<ShowAOAOnAdReady>(components, "ShowAOAOnAdReady");
     engine::registerComponent<ShowIVOnStartDelayed>(components, "ShowIVOnStartDelayed");
     engine::registerComponent<ShowRVOnStartDelayed>(components, "ShowRVOnStartDelayed");
+    engine::registerComponent<GhostCutscenes>(components, "GhostCutscenes");
+    engine::registerComponent<HintCutscene>(components, "HintCutscene");
+    engine::registerComponent<SetHintCutsceneNotAvailableOnAchieveBEvent>(
+        components, "SetHintCutsceneNotAvailableOnAchieveBEvent");
+    engine::registerComponent<CutsceneAdEventListener>(components, "CutsceneAdEventListener");
+    engine::registerComponent<CutsceneAboutToEnd>(components, "CutsceneAboutToEnd");
+    engine::registerComponent<CheckVideoAvailableBehaviour>(components, "CheckVideoAvailableBehaviour");
 
     engine::registerInstaller<GameModuleAds>(installers, "GameModuleAds");
 }

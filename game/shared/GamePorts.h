@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/PortSlot.h"
+#include "game/shared/AdvertBreakPort.h"
 #include "game/shared/EnemyPort.h"
 #include "game/shared/GamePausePort.h"
 #include "game/shared/GameStatePort.h"
@@ -53,4 +54,5 @@ public:
     engine::PortSlot<GamePausePort> gamePause;
     engine::PortSlot<SettingsPort> settings;
     engine::PortSlot<TutorialPort> tutorial;
+    engine::PortSlot<AdvertBreakPort> advertBreak;
 };

@@ -19,6 +19,7 @@
 #include "game/flow/GamePlayController.h"
 #include "game/flow/GameplayPauseController.h"
 #include "game/flow/TransitionManager.h"
+#include "game/monetization/AdsManager.h"
 #include "game/purchases/RemoveAdsPopup.h"
 #include "game/shared/GamePorts.h"
 #include "tests/game/flow/FlowFixture.h"
@@ -46,7 +47,7 @@ TEST_F(GameplayTest, StartingARunResetsItAndInitialisesTheFirstLevel)
     EXPECT_EQ(manager.totalLifeAmount, 1);
     EXPECT_EQ(manager.CurrentScene(), GameScene::BARRIO);
     EXPECT_EQ(countOf(interface_.hud->calls, "Initialize"), 1);
-    EXPECT_EQ(countOf(ads_.routines->calls, "OnStopGhostModeAds"), 1);
+    EXPECT_FALSE(AdsManager::instance->running);
     EXPECT_GE(countOf(ads_.interstitials->calls, "CanDisplayAd STARTUP"), 1);
     EXPECT_TRUE(log_.contains("OnInitializeGameplay"));
     EXPECT_TRUE(log_.contains("Start Simple Fade In"));
@@ -127,9 +128,40 @@ TEST_F(GameplayTest, GhostRunsStartTheGhostModeAdverts)
 {
     toMenu();
     startRun(GameMode::GHOST);
-    EXPECT_EQ(countOf(ads_.routines->calls, "OnStartGhostMode"), 1);
+    EXPECT_TRUE(AdsManager::instance->running);
     EXPECT_EQ(GameManager::instance->totalLifeAmount, 3);
     EXPECT_FALSE(GamePlayController::instance->fog().enabled);
+}
+
+TEST_F(GameplayTest, TheConnectionPopupWaitsWhileTheRealGameBlocksIt)
+{
+    toMenu();
+    startRun(GameMode::GHOST);
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+    AdsManager& ads = *AdsManager::instance;
+    EXPECT_TRUE(ads.CanShowPopup());
+    GamePlayController::instance->OnClickPauseButton();
+    EXPECT_FALSE(ads.CanShowPopup()) << "paused";
+    GameplayPauseController::instance->OnExitPause();
+    EXPECT_TRUE(ads.CanShowPopup());
+    GameManager::instance->travelling = true;
+    EXPECT_FALSE(ads.CanShowPopup()) << "travelling";
+    GameManager::instance->travelling = false;
+    GamePlayController::instance->setGameplayState(GameplayState::Catched);
+    EXPECT_FALSE(ads.CanShowPopup()) << "caught";
+}
+
+TEST_F(GameplayTest, AGhostBreakInALevelWithoutCutscenesIsSkippedAndTheRunGoesOn)
+{
+    toMenu();
+    startRun(GameMode::GHOST);
+    ASSERT_TRUE(stepUntil([this] { return settled(); }));
+    log_.clear();
+    seconds(110);
+    EXPECT_TRUE(log_.contains("ghost-mode break skipped: no GhostCutscenes in the loaded scenes"));
+    EXPECT_TRUE(log_.contains("Start Simple Fade In")) << "the break's fade is undone";
+    EXPECT_DOUBLE_EQ(runtime().time().timeScale(), 1.0);
+    EXPECT_TRUE(AdsManager::instance->running);
 }
 
 struct LivesCase {
@@ -301,7 +333,7 @@ TEST_F(GameplayTest, BackToTheMenuFromPauseForgetsTheRunsProgressAndTheNextRunSt
     ASSERT_TRUE(stepUntil([this] { return activeScene() == 2 && settled(); }));
     seconds(0.5);
     EXPECT_EQ(countOf(interface_.hints->calls, "ResetData"), 1);
-    EXPECT_EQ(countOf(ads_.routines->calls, "StopConnectionChecker"), 1);
+    EXPECT_FALSE(AdsManager::instance->followingConnection());
     EXPECT_EQ(countOf(ads_.interstitials->calls, "CanDisplayAd BACK_TO_MENU"), 1);
     EXPECT_TRUE(log_.contains("CROSSPROMO: no interstitial ready for BACK_TO_MENU"));
     // The run's own numbers wait for the next run to reset them.

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/di/Container.h"
-#include "game/monetization/AdsManagerRoutines.h"
 #include "game/monetization/IAdsIVDisplayer.h"
 #include "tests/game/monetization/DisplayerDouble.h"
 
@@ -34,25 +33,13 @@ public:
     std::vector<std::string> calls;
 };
 
-class RecordingAdsManagerRoutines : public AdsManagerRoutines {
-public:
-    void OnStartGhostMode() override { calls.emplace_back("OnStartGhostMode"); }
-    void OnStopGhostModeAds() override { calls.emplace_back("OnStopGhostModeAds"); }
-    void StartConnectionChecker() override { calls.emplace_back("StartConnectionChecker"); }
-    void StopConnectionChecker() override { calls.emplace_back("StopConnectionChecker"); }
-
-    std::vector<std::string> calls;
-};
-
-// One of each, bound in a run's container before its scenes wake.
+// The interstitial displayer, bound in a run's container before its scenes wake.
 struct AdsRecorders {
     std::shared_ptr<RecordingIVDisplayer> interstitials = std::make_shared<RecordingIVDisplayer>();
-    std::shared_ptr<RecordingAdsManagerRoutines> routines = std::make_shared<RecordingAdsManagerRoutines>();
 
     void bindTo(engine::Container& container) const
     {
         container.bind<IAdsIVDisplayer>().toInstance(interstitials);
-        container.bind<AdsManagerRoutines>().toInstance(routines);
     }
 };
 

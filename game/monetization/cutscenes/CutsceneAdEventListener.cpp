@@ -1,0 +1,7 @@
+#include "game/monetization/cutscenes/CutsceneAdEventListener.h"
+
+void CutsceneAdEventListener::describe(engine::TypeBuilder<CutsceneAdEventListener>& type)
+{
+    type.method("ShowAd", &CutsceneAdEventListener::ShowAd)
+        .method("CancelListener", &CutsceneAdEventListener::CancelListener);
+}
