@@ -3,7 +3,9 @@
 #include "engine/core/TypeBuilder.h"
 #include "game/flow/AdvertBreakHost.h"
 #include "game/flow/AnimateUVs.h"
+#include "game/flow/AutoPerformanceAdapter.h"
 #include "game/flow/ChannelVideosManager.h"
+#include "game/flow/CopyAudioSource.h"
 #include "game/flow/CustomAmbientAudio.h"
 #include "game/flow/CustomAmbientAudioZone.h"
 #include "game/flow/CutSceneBetweenScenesBehaviour.h"
@@ -23,11 +25,15 @@
 #include "game/flow/TransitionManager.h"
 #include "game/flow/TutorialController.h"
 #include "game/flow/VanTravelController.h"
+#include "game/flow/WaterTrigger.h"
 #include "game/flow/remoteconfig/RegisterRemoteSetterTypes.h"
 
 void RegisterFlowTypes(engine::ComponentRegistry& components)
 {
     engine::registerComponent<AnimateUVs>(components, "AnimateUVs");
+    engine::registerComponent<AutoPerformanceAdapter>(components, "AutoPerformanceAdapter");
+    engine::registerComponent<CopyAudioSource>(components, "CopyAudioSource");
+    engine::registerComponent<WaterTrigger>(components, "WaterTrigger");
     engine::registerComponent<CustomAmbientAudio>(components, "CustomAmbientAudio");
     engine::registerComponent<CustomAmbientAudioZone>(components, "CustomAmbientAudioZone");
     engine::registerComponent<CutSceneBetweenScenesBehaviour>(components, "CutSceneBetweenScenesBehaviour");

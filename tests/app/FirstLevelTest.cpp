@@ -2,7 +2,8 @@
 // its date title, which a skip ends at once; a catch that starts the level
 // again; the level's parts of the complete-game animation and the sequel
 // banner, on their clocks; the tutorial's steps there, the window cutscene,
-// the window restored open on a later arrival and the map's fall.
+// the window restored open on a later arrival and the map's fall; the street
+// ambience that the window starts and the player's outdoor volumes fade.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/audio/AudioManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/data/Preferences.h"
@@ -18,6 +20,7 @@
 #include "engine/timeline/TimelineDirector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "game/flow/CustomAmbientAudio.h"
 #include "game/flow/FirstMenuController.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameplayControllerNeighborhood.h"
@@ -412,6 +415,46 @@ TEST_F(FirstLevelTest, ReturningAfterTheWindowWasOpenedShowsItOpenAtOnceWithoutI
     EXPECT_FALSE(log_.contains("Devolver el control al jugador"));
     EXPECT_TRUE(controller()->useMantasPuzleAction->activeSelf());
     EXPECT_TRUE(mapItem().activeSelf());
+}
+
+TEST_F(FirstLevelTest, TheOpenedWindowStartsTheStreetAmbienceWhichFadesWithThePlayersOutdoorVolumes)
+{
+    using State = CustomAmbientAudio::AmbientSoundState;
+    playIntoTheTutorial();
+    ASSERT_FALSE(HasFatalFailure());
+    CustomAmbientAudio& street = *controller()->ambientAudio;
+    const auto playing = [this] {
+        return runtime().service<engine::AudioManager>().isGroupPlaying("street_ambient");
+    };
+    EXPECT_FALSE(playing()) << "the bedroom is quiet";
+    tutorial().OnEndStep(TutorialStepName::LOOK_AROUND);
+    PuzlesManager::instance->OnCompletePuzle(PuzleName::OPEN_START_ROOM_WINDOW);
+    controller()->OnMakePuzleAction(PuzleName::OPEN_START_ROOM_WINDOW, true);
+    ASSERT_TRUE(stepUntil([this] { return log_.contains("Devolver el control al jugador"); }));
+    EXPECT_FALSE(log_.contains("no street ambience to start"));
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(street.state(), State::PLAYING);
+
+    const auto goTo = [this](const engine::Vector3& position) {
+        PlayerController::instance->object().transform().setPosition(position);
+        frames(4);
+    };
+    struct Stop {
+        const char* where;
+        engine::Vector3 position;
+        bool heard;
+    };
+    // Behind the house (a zone below the street's volume), back into the
+    // bedroom, out onto the street (the volume itself).
+    for (const Stop& stop :
+         {Stop{"backyard", {0.0f, 0.62f, 20.0f}, true}, Stop{"bedroom", {-3.0f, 3.62f, 1.3f}, false},
+          Stop{"street", {0.0f, 0.62f, -9.0f}, true}}) {
+        SCOPED_TRACE(stop.where);
+        goTo(stop.position);
+        seconds(street.fadeOutTime + kTolerance);
+        EXPECT_EQ(playing(), stop.heard);
+        EXPECT_EQ(street.state(), stop.heard ? State::PLAYING : State::NONE);
+    }
 }
 
 // The map's fall with the tutorial at its hiding step, the tutorial setting

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The sound effects under content/sounds: clicks, hands, thuds, the match,
-# a step per surface, a door's creak and the blows of Vuz's attack.
+# a step per surface, a splash, the night street, a door's creak and the
+# blows of Vuz's attack.
 source "$(dirname "$0")/common.sh"
 s="$MEDIA_SCRATCH"
 
@@ -63,6 +64,22 @@ gen "$s/bubble-a.wav" synth 0.06 sine 450:1300 fade q 0.005 0.06 0.04 pad 0.08
 gen "$s/bubble-b.wav" synth 0.05 sine 700:1800 fade q 0.005 0.05 0.035 pad 0.17
 mix "$s/step-water.wav" "$s/splash.wav" "$s/bubble-a.wav" "$s/bubble-b.wav"
 ship "$s/step-water.wav" sounds/step-water.wav -5
+
+# An item falling into water: the plop as it breaks the surface, the splash
+# thrown up and the drops falling back.
+gen "$s/plop.wav" synth 0.16 sine 320:90 fade q 0.002 0.16 0.12
+noise white 9 0.7 "$s/splash-big.wav" lowpass 3000 highpass 250 tremolo 7 40 fade q 0.005 0.7 0.5
+noise white 10 0.5 "$s/drops.wav" band 3500 1500 tremolo 23 90 fade q 0.05 0.5 0.4 pad 0.25
+mix "$s/water-splash.wav" "$s/plop.wav" "$s/splash-big.wav" "$s/drops.wav"
+ship "$s/water-splash.wav" sounds/water-splash.wav -2
+
+# The street at night, a loop of eight seconds: the far town's rumble, a
+# little wind and crickets chirping in threes.
+noise brown 11 8 "$s/rumble.wav" lowpass 260 tremolo 0.25 30 fade q 0.05 8 0.05
+noise pink 20 8 "$s/wind.wav" band 600 500 tremolo 0.125 60 fade q 0.05 8 0.05 gain -8
+gen "$s/cricket.wav" synth 8 sine 4400 tremolo 32 100 tremolo 1.5 100 fade q 0.05 8 0.05 gain -14
+mix "$s/street.wav" "$s/rumble.wav" "$s/wind.wav" "$s/cricket.wav"
+ship "$s/street.wav" sounds/street-night.wav -8
 
 # A door's creak: a slipping hinge whose pitch wanders, through a wooden body.
 gen "$s/creak-slip.wav" synth 1.4 square 24/80 0 0 5 synth 1.4 sine amod 0.8 0 75

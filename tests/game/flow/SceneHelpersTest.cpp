@@ -1,12 +1,21 @@
 // The scene helpers: the channel list of the room computer and the cinema,
-// and the river's scrolling texture.
+// the river's scrolling texture, the water's splash and the sound that
+// follows the player.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/flow/AnimateUVs.h"
+#include "game/flow/CopyAudioSource.h"
 #include "game/flow/EasterEggsManager.h"
+#include "game/flow/WaterTrigger.h"
 #include "tests/support/RuntimeTest.h"
 
 namespace {
@@ -62,6 +71,53 @@ TEST_F(SceneHelpersTest, TheRiverScrollsItsTextureVerticallyWithGameTimeWrappedT
     EXPECT_GT(scroll->offsety, 1.0f);
     EXPECT_FLOAT_EQ(surface->textureOffset().x, 0.0f) << "only the vertical offset moves the texture";
     EXPECT_FLOAT_EQ(surface->textureOffset().y, std::fmod(scroll->offsety, 1.0f));
+}
+
+TEST_F(SceneHelpersTest, OnlyItemsSplashInTheWaterAndOnlyThePlayerMovesTheSoundThatFollowsHim)
+{
+    auto output = std::make_shared<engine::RecordingAudioOutput>();
+    engine::AudioManager& audio = runtime().service<engine::AudioManager>();
+    audio.setOutput(output);
+    start(10);
+    // The listener stands where things enter, far from the middle of both
+    // volumes: a splash heard at full volume was played where the item entered.
+    const engine::Vector3 entry{40.0f, 0.0f, 0.0f};
+    engine::Ref<engine::Object> listener = world().createObject("Listener");
+    listener->transform().setPosition(entry);
+    audio.setListener(listener);
+    WaterTrigger& water = *world().createObject("Water")->addComponent<WaterTrigger>();
+    engine::Ref<engine::Object> passage = world().createObject("Passage");
+    passage->transform().setPosition({0.0f, 0.0f, 5.0f});
+    CopyAudioSource& follow = *passage->addComponent<CopyAudioSource>();
+    engine::Ref<engine::Object> radio = world().createObject("Radio");
+    follow.original = radio;
+
+    struct Case {
+        const char* tag;
+        bool splashes;
+        bool movesTheSound;
+    };
+    for (const Case& c :
+         {Case{"PuzleItem", true, false}, Case{"Player", false, true}, Case{"Jugador", false, false},
+          Case{"Untagged", false, false}, Case{"", false, false}}) {
+        SCOPED_TRACE(c.tag);
+        output->clear();
+        radio->transform().setPosition({-9.0f, 0.0f, 0.0f});
+        engine::Ref<engine::Object> visitor = world().createObject("Visitor");
+        visitor->setTag(c.tag);
+        visitor->transform().setPosition(entry);
+        engine::BoxCollider& body = *visitor->addComponent<engine::BoxCollider>();
+
+        water.onTriggerEnter(body);
+        follow.onTriggerEnter(body);
+        frames(2);
+
+        EXPECT_EQ(output->lastVolumeOf("sounds/splash.wav"), c.splashes ? 1.0f : -1.0f);
+        const engine::Vector3 expected =
+            c.movesTheSound ? engine::Vector3{0.0f, 0.0f, 5.0f} : engine::Vector3{-9.0f, 0.0f, 0.0f};
+        EXPECT_EQ(radio->transform().position(), expected);
+        world().destroy(*visitor);
+    }
 }
 
 } // namespace
