@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberRange.h"
+#include "engine/platform/SettingsObjectReader.h"
 
 namespace engine {
 namespace {
@@ -26,75 +27,9 @@ constexpr std::array<std::pair<const char*, CloudEmulatorSettings::SignInOutcome
     {"cancelled", CloudEmulatorSettings::SignInOutcome::Cancelled},
 }};
 
-// Reads members of one object, warning with the key's full name about a
-// member of the wrong type and leaving its default.
-class Reader {
-public:
-    Reader(const Json& object, std::string prefix, const std::string& where)
-        : object_(object), prefix_(std::move(prefix)), where_(where)
-    {
-    }
-
-    const Json* find(const char* key, const char* expected, bool (Json::*isRight)() const noexcept) const
-    {
-        const auto found = object_.find(key);
-        if (found == object_.end()) {
-            return nullptr;
-        }
-        if (!((*found).*isRight)()) {
-            warn(key, std::string("must be ") + expected);
-            return nullptr;
-        }
-        return &*found;
-    }
-    void flag(const char* key, bool& target) const
-    {
-        if (const Json* value = find(key, "true or false", &Json::is_boolean)) {
-            target = value->get<bool>();
-        }
-    }
-    void seconds(const char* key, double& target) const
-    {
-        if (const Json* value = find(key, "a number", &Json::is_number)) {
-            target = checkedNumber(value->get<double>(), kSeconds, target, name(key), where_);
-        }
-    }
-    void text(const char* key, std::string& target) const
-    {
-        if (const Json* value = find(key, "a text", &Json::is_string)) {
-            target = value->get<std::string>();
-        }
-    }
-    void texts(const char* key, std::vector<std::string>& target) const
-    {
-        const Json* value = find(key, "a list of texts", &Json::is_array);
-        if (!value) {
-            return;
-        }
-        for (const Json& item : *value) {
-            if (!item.is_string()) {
-                warn(key, "must be a list of texts");
-                return;
-            }
-        }
-        target = value->get<std::vector<std::string>>();
-    }
-    void warn(const char* key, const std::string& fault) const
-    {
-        Log::warning("\"" + name(key) + "\" " + fault + ": using its default", where_);
-    }
-    std::string name(const char* key) const { return prefix_ + key; }
-    const std::string& where() const { return where_; }
-
-private:
-    const Json& object_;
-    std::string prefix_;
-    const std::string& where_;
-};
-
-void readDependencies(const Reader& reader, CloudEmulatorSettings& settings)
+void readDependencies(const SettingsObjectReader& reader, CloudEmulatorSettings& settings)
 {
-    reader.seconds("delay", settings.dependencyDelay);
+    reader.number("delay", kSeconds, settings.dependencyDelay);
     std::string status;
     reader.text("status", status);
     if (status.empty()) {
@@ -109,9 +44,9 @@ void readDependencies(const Reader& reader, CloudEmulatorSettings& settings)
     reader.warn("status", "is not a known status");
 }
 
-void readSignIn(const Reader& reader, CloudEmulatorSettings& settings)
+void readSignIn(const SettingsObjectReader& reader, CloudEmulatorSettings& settings)
 {
-    reader.seconds("delay", settings.signInDelay);
+    reader.number("delay", kSeconds, settings.signInDelay);
     std::string outcome;
     reader.text("outcome", outcome);
     if (!outcome.empty()) {
@@ -130,7 +65,7 @@ void readSignIn(const Reader& reader, CloudEmulatorSettings& settings)
     reader.texts("innerErrors", settings.signInInnerErrors);
 }
 
-void readRemoteValues(const Reader& reader, const Json& values, CloudEmulatorSettings& settings)
+void readRemoteValues(const SettingsObjectReader& reader, const Json& values, CloudEmulatorSettings& settings)
 {
     for (const auto& [key, value] : values.items()) {
         if (value.is_string()) {
@@ -169,22 +104,22 @@ CloudEmulatorSettings CloudEmulatorSettings::fromJson(const nlohmann::ordered_js
                                                       const std::string& where)
 {
     CloudEmulatorSettings settings;
-    const Reader reader(json, "", where);
+    const SettingsObjectReader reader(json, "", where);
     reader.text("name", settings.name);
     reader.flag("completesOnWorker", settings.completesOnWorker);
     if (const Json* section = reader.find("dependencies", "an object", &Json::is_object)) {
-        readDependencies(Reader(*section, "dependencies.", where), settings);
+        readDependencies(SettingsObjectReader(*section, "dependencies.", where), settings);
     }
     if (const Json* section = reader.find("signIn", "an object", &Json::is_object)) {
-        readSignIn(Reader(*section, "signIn.", where), settings);
+        readSignIn(SettingsObjectReader(*section, "signIn.", where), settings);
     }
     if (const Json* section = reader.find("fetch", "an object", &Json::is_object)) {
-        const Reader fetch(*section, "fetch.", where);
-        fetch.seconds("delay", settings.fetchDelay);
+        const SettingsObjectReader fetch(*section, "fetch.", where);
+        fetch.number("delay", kSeconds, settings.fetchDelay);
         fetch.flag("succeeds", settings.fetchSucceeds);
     }
     if (const Json* section = reader.find("remoteValues", "an object", &Json::is_object)) {
-        readRemoteValues(Reader(*section, "remoteValues.", where), *section, settings);
+        readRemoteValues(SettingsObjectReader(*section, "remoteValues.", where), *section, settings);
     }
     return settings;
 }
