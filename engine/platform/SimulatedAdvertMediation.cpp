@@ -17,12 +17,11 @@ const char* onOff(bool on)
 } // namespace
 
 SimulatedAdvertMediation::SimulatedAdvertMediation(Runtime& runtime, AdvertSimulationSettings settings)
-    : runtime_(runtime), settings_(std::move(settings)), overlay_(runtime)
+    : runtime_(runtime), settings_(std::move(settings)), overlay_(runtime), answers_(runtime)
 {
     for (AdvertKind kind : kKinds) {
         units_[static_cast<std::size_t>(kind)] = std::make_unique<SimulatedAdvertUnit>(*this, kind);
     }
-    platformHook_ = runtime_.addPhaseHook(FramePhase::Platform, [this] { deliverDueAnswers(); });
 }
 
 SimulatedAdvertMediation::~SimulatedAdvertMediation() = default;
@@ -98,8 +97,7 @@ bool SimulatedAdvertMediation::closeOnScreen()
 
 void SimulatedAdvertMediation::answerAfter(double seconds, std::function<void()> answer)
 {
-    pending_.push_back(
-        {now() + std::max(0.0, seconds), runtime_.time().frameCount(), nextOrder_++, std::move(answer)});
+    answers_.after(seconds, std::move(answer));
 }
 
 double SimulatedAdvertMediation::now() const
@@ -119,25 +117,6 @@ void SimulatedAdvertMediation::hideOverlay()
 {
     onScreen_ = nullptr;
     overlay_.hide();
-}
-
-void SimulatedAdvertMediation::deliverDueAnswers()
-{
-    const std::int64_t frame = runtime_.time().frameCount();
-    const double time = now();
-    std::vector<PendingAnswer> due;
-    std::vector<PendingAnswer> waiting;
-    for (PendingAnswer& answer : pending_) {
-        const bool isDue = answer.madeInFrame < frame && answer.due <= time;
-        (isDue ? due : waiting).push_back(std::move(answer));
-    }
-    pending_ = std::move(waiting);
-    std::sort(due.begin(), due.end(), [](const PendingAnswer& a, const PendingAnswer& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (PendingAnswer& answer : due) {
-        answer.answer();
-    }
 }
 
 } // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/AdvertMediation.h"
 #include "engine/platform/AdvertSimulationSettings.h"
+#include "engine/platform/LaterAnswers.h"
 #include "engine/platform/SimulatedAdvertOverlay.h"
 #include "engine/platform/SimulatedAdvertUnit.h"
 
@@ -69,15 +70,6 @@ public:
     void hideOverlay();
 
 private:
-    struct PendingAnswer {
-        double due = 0.0;
-        std::int64_t madeInFrame = 0;
-        std::uint64_t order = 0;
-        std::function<void()> answer;
-    };
-
-    void deliverDueAnswers();
-
     Runtime& runtime_;
     AdvertSimulationSettings settings_;
     Privacy privacy_;
@@ -86,9 +78,7 @@ private:
     std::array<std::unique_ptr<SimulatedAdvertUnit>, 3> units_;
     SimulatedAdvertUnit* onScreen_ = nullptr;
     SimulatedAdvertOverlay overlay_;
-    std::vector<PendingAnswer> pending_;
-    std::uint64_t nextOrder_ = 0;
-    Log::Registration platformHook_;
+    LaterAnswers answers_;
 };
 
 } // namespace engine

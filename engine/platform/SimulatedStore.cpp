@@ -8,9 +8,8 @@
 namespace engine {
 
 SimulatedStore::SimulatedStore(Runtime& runtime, StoreSimulationSettings settings, StoreReceipts receipts)
-    : runtime_(runtime), settings_(std::move(settings)), receipts_(std::move(receipts)), overlay_(runtime)
+    : settings_(std::move(settings)), receipts_(std::move(receipts)), overlay_(runtime), answers_(runtime)
 {
-    platformHook_ = runtime_.addPhaseHook(FramePhase::Platform, [this] { deliverDueAnswers(); });
 }
 
 void SimulatedStore::initializeServices(const std::string& environment,
@@ -138,27 +137,7 @@ void SimulatedStore::restoreTransactions(std::function<void(bool succeeded)> don
 
 void SimulatedStore::answerAfter(double seconds, std::function<void()> answer)
 {
-    pending_.push_back({runtime_.time().unscaledTime() + std::max(0.0, seconds), runtime_.time().frameCount(),
-                        nextOrder_++, std::move(answer)});
-}
-
-void SimulatedStore::deliverDueAnswers()
-{
-    const std::int64_t frame = runtime_.time().frameCount();
-    const double time = runtime_.time().unscaledTime();
-    std::vector<PendingAnswer> due;
-    std::vector<PendingAnswer> waiting;
-    for (PendingAnswer& answer : pending_) {
-        const bool isDue = answer.madeInFrame < frame && answer.due <= time;
-        (isDue ? due : waiting).push_back(std::move(answer));
-    }
-    pending_ = std::move(waiting);
-    std::sort(due.begin(), due.end(), [](const PendingAnswer& a, const PendingAnswer& b) {
-        return a.due != b.due ? a.due < b.due : a.order < b.order;
-    });
-    for (PendingAnswer& answer : due) {
-        answer.answer();
-    }
+    answers_.after(seconds, std::move(answer));
 }
 
 } // namespace engine

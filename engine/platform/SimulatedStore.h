@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/platform/LaterAnswers.h"
 #include "engine/platform/PurchaseStore.h"
 #include "engine/platform/SimulatedStoreOverlay.h"
 #include "engine/platform/StoreReceipts.h"
@@ -49,19 +50,10 @@ public:
     bool answerConfirmation(bool buy);
 
 private:
-    struct PendingAnswer {
-        double due = 0.0;
-        std::int64_t madeInFrame = 0;
-        std::uint64_t order = 0;
-        std::function<void()> answer;
-    };
-
     void answerAfter(double seconds, std::function<void()> answer);
-    void deliverDueAnswers();
     void finishPurchase(const std::string& productId, bool confirmed);
     StoreProduct productFor(const StoreProductDefinition& definition) const;
 
-    Runtime& runtime_;
     StoreSimulationSettings settings_;
     StoreReceipts receipts_;
     std::vector<StoreProduct> products_;
@@ -70,9 +62,7 @@ private:
     std::string awaitingConfirmation_;
     int initialiseCalls_ = 0;
     int purchaseCalls_ = 0;
-    std::vector<PendingAnswer> pending_;
-    std::uint64_t nextOrder_ = 0;
-    Log::Registration platformHook_;
+    LaterAnswers answers_;
 };
 
 } // namespace engine
